@@ -1,0 +1,31 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+
+// A title: level 1 is the largest, level 5 the size of body text.
+QQC2.Label {
+    id: root
+
+    enum Type {
+        Normal,
+        Primary,
+        Secondary
+    }
+
+    property int level: 1
+    property int type: Heading.Type.Normal
+
+    font.pointSize: __p.baseSize * __p.factor
+    font.weight: root.type === Heading.Type.Primary ? Font.DemiBold : Font.Normal
+    opacity: root.type === Heading.Type.Secondary ? 0.7 : 1.0
+    wrapMode: Text.WordWrap
+    verticalAlignment: lineCount > 1 ? Text.AlignTop : Text.AlignVCenter
+
+    Accessible.role: Accessible.Heading
+    Accessible.name: root.text
+
+    QtObject {
+        id: __p
+        readonly property real baseSize: Qt.application.font.pointSize
+        readonly property real factor: [1.35, 1.20, 1.15, 1.10, 1.0][Math.max(1, Math.min(5, root.level)) - 1]
+    }
+}

@@ -1,0 +1,20 @@
+#ifndef LANGUAGECHANGEEVENTFILTER_H
+#define LANGUAGECHANGEEVENTFILTER_H
+
+#include <QObject>
+
+/// Watches the application object and reports its QEvent::LanguageChange events.
+class LanguageChangeEventFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+Q_SIGNALS:
+    void languageChangeEvent();
+};
+
+#endif

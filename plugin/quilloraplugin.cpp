@@ -1,0 +1,171 @@
+#include "quilloraplugin.h"
+
+#include "assetbundle.h"
+#include "languagechangeeventfilter.h"
+#include "loggingcategory.h"
+
+#include <Quillora/styleselector.h>
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QQmlEngine>
+#include <QResource>
+
+using namespace Quillora;
+
+namespace
+{
+// Component files are found through the style chain, so a style may replace any of them.
+void registerComponent(const char *uri, int versionMinor, const char *qmlName, const char *fileName)
+{
+    const QUrl url = StyleSelector::componentUrl(QString::fromUtf8(fileName));
+    if (url.isRelative()) {
+        // Same text as the engine's own refusal; skip the row and go on with the next one.
+        qWarning("qmlRegisterType requires absolute URLs.");
+        return;
+    }
+    qmlRegisterType(url, uri, 2, versionMinor, qmlName);
+}
+
+void setUpIconTheme()
+{
+    if (QIcon::themeName().isEmpty() && !qEnvironmentVariableIsSet("XDG_CURRENT_DESKTOP")) {
+        // No desktop provides icons: use the ones the module ships as the whole theme.
+        QIcon::setThemeSearchPaths({StyleSelector::resolveFilePath(QStringLiteral(".")), QStringLiteral(":/icons")});
+        QIcon::setThemeName(QStringLiteral("cindral-internal"));
+    } else {
+        // Keep the desktop's theme; the module's icons only fill the gaps.
+        QIcon::setFallbackSearchPaths(QIcon::fallbackSearchPaths() << StyleSelector::resolveFilePath(QStringLiteral("icons")));
+    }
+}
+} // namespace
+
+QuilloraPlugin::QuilloraPlugin(QObject *parent)
+    : QQmlExtensionPlugin(parent)
+{
+    // Lives as long as the application: every engine of the process relays through it.
+    auto filter = new LanguageChangeEventFilter;
+    filter->moveToThread(QCoreApplication::instance()->thread());
+    QCoreApplication::instance()->installEventFilter(filter);
+    connect(filter, &LanguageChangeEventFilter::languageChangeEvent, this, &QuilloraPlugin::languageChangeEvent);
+}
+
+void QuilloraPlugin::registerTypes(const char *uri)
+{
+    AssetBundle::install();
+    QResource::registerResource(QStringLiteral("assets:/android_rcc_bundle.rcc"), QString());
+    StyleSelector::setBaseUrl(baseUrl());
+    setUpIconTheme();
+
+    // The module's types, one row each, in the order of their first version. Rows marked
+    // "pending" belong to subsystems that register their types here as they are built.
+
+    // pending: Settings (2.0) singleton
+    // pending: ApplicationHeaderStyle (2.0) uncreatable
+    // pending: Theme (2.0) deprecated singleton
+    // pending: Units (2.0) singleton
+    registerComponent(uri, 0, "Action", "Action.qml");
+    registerComponent(uri, 0, "AbstractApplicationHeader", "AbstractApplicationHeader.qml");
+    registerComponent(uri, 0, "AbstractApplicationWindow", "AbstractApplicationWindow.qml");
+    registerComponent(uri, 0, "AbstractListItem", "AbstractListItem.qml");
+    registerComponent(uri, 0, "ApplicationHeader", "ApplicationHeader.qml");
+    registerComponent(uri, 0, "ToolBarApplicationHeader", "ToolBarApplicationHeader.qml");
+    registerComponent(uri, 0, "ApplicationWindow", "ApplicationWindow.qml");
+    registerComponent(uri, 0, "BasicListItem", "BasicListItem.qml");
+    registerComponent(uri, 0, "OverlayDrawer", "OverlayDrawer.qml");
+    registerComponent(uri, 0, "ContextDrawer", "ContextDrawer.qml");
+    registerComponent(uri, 0, "GlobalDrawer", "GlobalDrawer.qml");
+    registerComponent(uri, 0, "Heading", "Heading.qml");
+    registerComponent(uri, 0, "Separator", "Separator.qml");
+    registerComponent(uri, 0, "PageRow", "PageRow.qml");
+    // pending: Icon (2.0) type
+    registerComponent(uri, 0, "Label", "Label.qml");
+    registerComponent(uri, 0, "OverlaySheet", "OverlaySheet.qml");
+    registerComponent(uri, 0, "Page", "Page.qml");
+    registerComponent(uri, 0, "ScrollablePage", "ScrollablePage.qml");
+    registerComponent(uri, 0, "SplitDrawer", "SplitDrawer.qml");
+    registerComponent(uri, 0, "SwipeListItem", "SwipeListItem.qml");
+    registerComponent(uri, 1, "AbstractItemViewHeader", "AbstractItemViewHeader.qml");
+    registerComponent(uri, 1, "ItemViewHeader", "ItemViewHeader.qml");
+    registerComponent(uri, 1, "AbstractApplicationItem", "AbstractApplicationItem.qml");
+    registerComponent(uri, 1, "ApplicationItem", "ApplicationItem.qml");
+    // pending: Theme (2.2) attached
+    registerComponent(uri, 3, "FormLayout", "FormLayout.qml");
+    // pending: FormData (2.3) attached
+    // pending: MnemonicData (2.3) attached
+    registerComponent(uri, 4, "AbstractCard", "AbstractCard.qml");
+    registerComponent(uri, 4, "Card", "Card.qml");
+    registerComponent(uri, 4, "CardsListView", "CardsListView.qml");
+    registerComponent(uri, 4, "CardsGridView", "CardsGridView.qml");
+    registerComponent(uri, 4, "CardsLayout", "CardsLayout.qml");
+    registerComponent(uri, 4, "InlineMessage", "InlineMessage.qml");
+    // pending: MessageType (2.4) uncreatable
+    // pending: DelegateRecycler (2.4) type + attached
+    registerComponent(uri, 5, "ListItemDragHandle", "ListItemDragHandle.qml");
+    registerComponent(uri, 5, "ActionToolBar", "ActionToolBar.qml");
+    // pending: ScenePosition (2.5) attached
+    registerComponent(uri, 6, "AboutPage", "AboutPage.qml");
+    registerComponent(uri, 6, "LinkButton", "LinkButton.qml");
+    registerComponent(uri, 6, "UrlButton", "UrlButton.qml");
+    // pending: CopyHelperPrivate (private 2.6) singleton
+    // pending: ColumnView (2.7) type + attached
+    registerComponent(uri, 7, "ActionTextField", "ActionTextField.qml");
+    registerComponent(uri, 8, "SearchField", "SearchField.qml");
+    registerComponent(uri, 8, "PasswordField", "PasswordField.qml");
+    // pending: WheelHandler (2.9) type
+    // pending: WheelEvent (2.9) uncreatable
+    registerComponent(uri, 10, "ListSectionHeader", "ListSectionHeader.qml");
+    // pending: PagePool (2.11) type
+    registerComponent(uri, 11, "PagePoolAction", "PagePoolAction.qml");
+    registerComponent(uri, 11, "SwipeListItem2", "SwipeListItem2.qml");
+    // pending: ShadowedRectangle (2.12) type
+    // pending: ShadowedTexture (2.12) type
+    registerComponent(uri, 12, "ShadowedImage", "ShadowedImage.qml");
+    registerComponent(uri, 12, "PlaceholderMessage", "PlaceholderMessage.qml");
+    // pending: BorderGroup (2.12) uncreatable
+    // pending: ShadowGroup (2.12) uncreatable
+    // pending: ColorUtils (2.12) singleton
+    // pending: CornersGroup (2.12) uncreatable
+    // pending: PageRouter (2.12) type + attached
+    // pending: PageRoute (2.12) type
+    // pending: PageRouterAttached (2.12) uncreatable
+    registerComponent(uri, 12, "RouterWindow", "RouterWindow.qml");
+    // pending: ImageColors (2.13) type
+    registerComponent(uri, 13, "Avatar", "Avatar.qml");
+    registerComponent(uri, 13, "SwipeNavigator", "swipenavigator/SwipeNavigator.qml");
+    // pending: PreloadRouteGroup (2.14) uncreatable
+    registerComponent(uri, 14, "FlexColumn", "FlexColumn.qml");
+    // pending: ToolBarLayout (2.14) type + attached
+    // pending: DisplayHint (2.14) singleton
+    // pending: SizeGroup (2.14) type
+    // pending: AvatarGroup (private 2.14) type
+    registerComponent(uri, 14, "CheckableListItem", "CheckableListItem.qml");
+    // pending: NameUtils (2.14) singleton
+    registerComponent(uri, 15, "Hero", "Hero.qml");
+    // pending: BasicThemeDefinition (2.16) type
+    registerComponent(uri, 17, "TabViewLayout", "swipenavigator/TabViewLayout.qml");
+    registerComponent(uri, 17, "PageTab", "swipenavigator/PageTab.qml");
+    // pending: SpellChecking (2.18) type + attached
+    registerComponent(uri, 18, "CategorizedSettings", "settingscomponents/CategorizedSettings.qml");
+    registerComponent(uri, 18, "GenericSettingsPage", "settingscomponents/GenericSettingsPage.qml");
+    registerComponent(uri, 18, "SettingAction", "settingscomponents/SettingAction.qml");
+    registerComponent(uri, 19, "AboutItem", "AboutItem.qml");
+    registerComponent(uri, 19, "NavigationTabBar", "NavigationTabBar.qml");
+    registerComponent(uri, 19, "NavigationTabButton", "NavigationTabButton.qml");
+    registerComponent(uri, 19, "Dialog", "Dialog.qml");
+    registerComponent(uri, 19, "MenuDialog", "MenuDialog.qml");
+    registerComponent(uri, 19, "PromptDialog", "PromptDialog.qml");
+    registerComponent(uri, 19, "AbstractChip", "AbstractChip.qml");
+    registerComponent(uri, 19, "Chip", "Chip.qml");
+    registerComponent(uri, 19, "LoadingPlaceholder", "LoadingPlaceholder.qml");
+    // pending: InputMethod (2.19) singleton
+    registerComponent(uri, 20, "SelectableLabel", "SelectableLabel.qml");
+
+    qmlProtectModule(uri, 2);
+}
+
+void QuilloraPlugin::initializeEngine(QQmlEngine *engine, const char *uri)
+{
+    Q_UNUSED(uri)
+    connect(this, &QuilloraPlugin::languageChangeEvent, engine, &QQmlEngine::retranslate);
+}

@@ -1,0 +1,61 @@
+#ifndef QUILLORATEST_H
+#define QUILLORATEST_H
+
+#include <QGuiApplication>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+/**
+ * Helpers shared by the C++ tests.
+ *
+ * Much of the framework keeps process-wide state that is filled once (the style chain, the
+ * style plug-in search, module registration). Tests of such state run the test binary again
+ * as a child process, one fresh process per case: `QUILLORA_TEST_MAIN_WITH_CHILD` routes a
+ * command line starting with "--child" to a function of the test instead of QtTest.
+ */
+namespace QuilloraTest
+{
+/// Picks the offscreen platform, rendering in software, when no display is reachable and none was chosen.
+void choosePlatform();
+
+/// The build tree's QML import directory, which holds org/vesk/quillora.2.
+QString qmlImportDir();
+
+struct ChildResult {
+    int exitCode = -1;
+    QString output; // standard output
+    QString errors; // standard error
+};
+
+/// Runs this binary again with "--child" followed by @p arguments in @p environment.
+ChildResult runChild(const QStringList &arguments,
+                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+} // namespace QuilloraTest
+
+#define QUILLORA_TEST_MAIN_IMPL(TestObject, childFunction)                                          \
+    int main(int argc, char **argv)                                                                 \
+    {                                                                                               \
+        QuilloraTest::choosePlatform();                                                             \
+        QGuiApplication app(argc, argv);                                                            \
+        if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {                                         \
+            return childFunction(app.arguments().mid(2));                                           \
+        }                                                                                           \
+        TestObject tc;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                  \
+        return QTest::qExec(&tc, argc, argv);                                                       \
+    }
+
+namespace QuilloraTest
+{
+inline int noChild(const QStringList &)
+{
+    return 2;
+}
+} // namespace QuilloraTest
+
+#define QUILLORA_TEST_MAIN(TestObject) QUILLORA_TEST_MAIN_IMPL(TestObject, QuilloraTest::noChild)
+#define QUILLORA_TEST_MAIN_WITH_CHILD(TestObject, childFunction) QUILLORA_TEST_MAIN_IMPL(TestObject, childFunction)
+
+#endif
