@@ -1,8 +1,14 @@
 #include "quilloraplugin.h"
 
+#include "applicationheaderstyle.h"
 #include "assetbundle.h"
+#include "copyhelperprivate.h"
+#include "displayhint.h"
+#include "inputmethod.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
+#include "messagetype.h"
+#include "settings.h"
 
 #include <Quillora/styleselector.h>
 
@@ -15,6 +21,8 @@ using namespace Quillora;
 
 namespace
 {
+const char *const privateUri = "org.vesk.quillora.private";
+
 // Component files are found through the style chain, so a style may replace any of them.
 void registerComponent(const char *uri, int versionMinor, const char *qmlName, const char *fileName)
 {
@@ -38,6 +46,27 @@ void setUpIconTheme()
         QIcon::setFallbackSearchPaths(QIcon::fallbackSearchPaths() << StyleSelector::resolveFilePath(QStringLiteral("icons")));
     }
 }
+
+// One object for every engine of the process, so no engine may delete it.
+QObject *settingsSingleton(QQmlEngine *, QJSEngine *)
+{
+    Settings *settings = Settings::self();
+    if (!settings) {
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(settings, QQmlEngine::CppOwnership);
+    settings->setStyle(StyleSelector::style());
+    return settings;
+}
+
+// Helper singletons without state of their own go with the engine that asked for them.
+template<typename T>
+QObject *engineChildSingleton(QQmlEngine *engine, QJSEngine *)
+{
+    auto object = new T;
+    object->setParent(engine);
+    return object;
+}
 } // namespace
 
 QuilloraPlugin::QuilloraPlugin(QObject *parent)
@@ -60,8 +89,9 @@ void QuilloraPlugin::registerTypes(const char *uri)
     // The module's types, one row each, in the order of their first version. Rows marked
     // "pending" belong to subsystems that register their types here as they are built.
 
-    // pending: Settings (2.0) singleton
-    // pending: ApplicationHeaderStyle (2.0) uncreatable
+    qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsSingleton);
+    qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle",
+                                                       QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
     // pending: Theme (2.0) deprecated singleton
     // pending: Units (2.0) singleton
     registerComponent(uri, 0, "Action", "Action.qml");
@@ -99,7 +129,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 4, "CardsGridView", "CardsGridView.qml");
     registerComponent(uri, 4, "CardsLayout", "CardsLayout.qml");
     registerComponent(uri, 4, "InlineMessage", "InlineMessage.qml");
-    // pending: MessageType (2.4) uncreatable
+    qmlRegisterUncreatableType<MessageType>(uri, 2, 4, "MessageType", QStringLiteral("Cannot create objects of type MessageType"));
     // pending: DelegateRecycler (2.4) type + attached
     registerComponent(uri, 5, "ListItemDragHandle", "ListItemDragHandle.qml");
     registerComponent(uri, 5, "ActionToolBar", "ActionToolBar.qml");
@@ -107,7 +137,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 6, "AboutPage", "AboutPage.qml");
     registerComponent(uri, 6, "LinkButton", "LinkButton.qml");
     registerComponent(uri, 6, "UrlButton", "UrlButton.qml");
-    // pending: CopyHelperPrivate (private 2.6) singleton
+    qmlRegisterSingletonType<CopyHelperPrivate>(privateUri, 2, 6, "CopyHelperPrivate", engineChildSingleton<CopyHelperPrivate>);
     // pending: ColumnView (2.7) type + attached
     registerComponent(uri, 7, "ActionTextField", "ActionTextField.qml");
     registerComponent(uri, 8, "SearchField", "SearchField.qml");
@@ -136,7 +166,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     // pending: PreloadRouteGroup (2.14) uncreatable
     registerComponent(uri, 14, "FlexColumn", "FlexColumn.qml");
     // pending: ToolBarLayout (2.14) type + attached
-    // pending: DisplayHint (2.14) singleton
+    qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", engineChildSingleton<DisplayHint>);
     // pending: SizeGroup (2.14) type
     // pending: AvatarGroup (private 2.14) type
     registerComponent(uri, 14, "CheckableListItem", "CheckableListItem.qml");
@@ -158,7 +188,10 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 19, "AbstractChip", "AbstractChip.qml");
     registerComponent(uri, 19, "Chip", "Chip.qml");
     registerComponent(uri, 19, "LoadingPlaceholder", "LoadingPlaceholder.qml");
-    // pending: InputMethod (2.19) singleton
+    qmlRegisterSingletonType<InputMethod>(uri, 2, 19, "InputMethod", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        // No parent: the engine takes ownership of what a factory returns.
+        return new InputMethod;
+    });
     registerComponent(uri, 20, "SelectableLabel", "SelectableLabel.qml");
 
     qmlProtectModule(uri, 2);

@@ -1,0 +1,23 @@
+#ifndef MESSAGETYPE_H
+#define MESSAGETYPE_H
+
+#include <QObject>
+
+/// The kinds of inline message, which decide its colours and icon.
+class MessageType : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Type {
+        Information = 0,
+        Positive,
+        Warning,
+        Error,
+    };
+    Q_ENUM(Type)
+
+    using QObject::QObject;
+};
+
+#endif

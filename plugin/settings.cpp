@@ -1,0 +1,186 @@
+#include "settings.h"
+
+#include <Quillora/tabletmodewatcher.h>
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace Quillora;
+
+namespace
+{
+constexpr int defaultScrollLines = 3;
+
+// The desktop's shared settings file; the framework has no configuration file of its own.
+int readScrollLines()
+{
+    const QString path = QStandardPaths::locate(QStandardPaths::ConfigLocation, QStringLiteral("veskglobals"));
+    if (path.isEmpty()) {
+        return defaultScrollLines;
+    }
+    QSettings globals(path, QSettings::IniFormat);
+    globals.beginGroup(QStringLiteral("Vesk"));
+    // Zero or garbage would stop wheel scrolling altogether.
+    return qMax(1, globals.value(QStringLiteral("WheelScrollLines"), defaultScrollLines).toInt());
+}
+} // namespace
+
+struct Settings::Private {
+    QString style;
+    int scrollLines = defaultScrollLines;
+    bool tabletModeAvailable = false;
+    bool tabletMode = false;
+    bool isMobile = true;
+    bool transientTouchInput = false;
+    bool hasPlatformMenuBar = false;
+};
+
+Q_GLOBAL_STATIC(Settings, s_settings)
+
+Settings *Settings::self()
+{
+    return s_settings.isDestroyed() ? nullptr : s_settings();
+}
+
+Settings::Settings(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{
+    if (TabletModeWatcher *watcher = TabletModeWatcher::self()) {
+        d->tabletModeAvailable = watcher->isTabletModeAvailable();
+        d->tabletMode = watcher->isTabletMode();
+        connect(watcher, &TabletModeWatcher::tabletModeAvailableChanged, this, &Settings::setTabletModeAvailable);
+        connect(watcher, &TabletModeWatcher::tabletModeChanged, this, &Settings::setTabletMode);
+    }
+
+    // Whether a menu bar would be native is known only to the QPA platform theme, which Qt
+    // reaches through private API alone. Android has no platform menu bar, so in-window
+    // menus are always right here.
+    d->hasPlatformMenuBar = false;
+
+    d->scrollLines = readScrollLines();
+}
+
+Settings::~Settings() = default;
+
+bool Settings::isTabletModeAvailable() const
+{
+    return d->tabletModeAvailable;
+}
+
+void Settings::setTabletModeAvailable(bool available)
+{
+    if (d->tabletModeAvailable == available) {
+        return;
+    }
+    d->tabletModeAvailable = available;
+    Q_EMIT tabletModeAvailableChanged();
+}
+
+bool Settings::isMobile() const
+{
+    return d->isMobile;
+}
+
+bool Settings::tabletMode() const
+{
+    return d->tabletMode;
+}
+
+void Settings::setTabletMode(bool tablet)
+{
+    if (d->tabletMode == tablet) {
+        return;
+    }
+    const bool touchBefore = hasTransientTouchInput();
+    d->tabletMode = tablet;
+    Q_EMIT tabletModeChanged();
+    // Tablet mode implies touch input: bindings on the derived value must follow it.
+    if (hasTransientTouchInput() != touchBefore) {
+        Q_EMIT hasTransientTouchInputChanged();
+    }
+}
+
+bool Settings::hasPlatformMenuBar() const
+{
+    return d->hasPlatformMenuBar;
+}
+
+bool Settings::hasTransientTouchInput() const
+{
+    return d->transientTouchInput || d->tabletMode;
+}
+
+void Settings::setTransientTouchInput(bool touch)
+{
+    if (d->transientTouchInput == touch) {
+        return;
+    }
+    d->transientTouchInput = touch;
+    // In tablet mode the reported value is true whatever the last input was.
+    if (!d->tabletMode) {
+        Q_EMIT hasTransientTouchInputChanged();
+    }
+}
+
+QString Settings::style() const
+{
+    return d->style;
+}
+
+void Settings::setStyle(const QString &style)
+{
+    d->style = style;
+}
+
+int Settings::mouseWheelScrollLines() const
+{
+    return d->scrollLines;
+}
+
+QStringList Settings::information() const
+{
+    return {
+        //: %1 is the version of the frameworks
+        tr("Vesk Frameworks %1").arg(QStringLiteral(QUILLORA_FRAMEWORK_VERSION)),
+        //: %1 is the name of the windowing system, such as "xcb" or "android"
+        tr("The %1 windowing system").arg(QGuiApplication::platformName()),
+        // The Qt release this framework release is built and supported against.
+        //: %2 is the Qt version in use, %3 the one the frameworks were built with
+        tr("Qt %2 (built against %3)").arg(QString::fromLatin1(qVersion()), QStringLiteral("5.15.10")),
+    };
+}
+
+QVariant Settings::applicationWindowIcon() const
+{
+    const QIcon icon = QGuiApplication::windowIcon();
+    if (icon.isNull()) {
+        return QVariant();
+    }
+    return QVariant(icon);
+}
+
+bool Settings::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        setTransientTouchInput(true);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+        // Qt turns touches into mouse events too; only a real mouse ends touch input.
+        if (static_cast<QMouseEvent *>(event)->source() == Qt::MouseEventNotSynthesized) {
+            setTransientTouchInput(false);
+        }
+        break;
+    case QEvent::Wheel:
+        setTransientTouchInput(false);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
