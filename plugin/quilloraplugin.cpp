@@ -15,16 +15,11 @@ using namespace Quillora;
 
 namespace
 {
-// Component files are found through the style chain, so a style may replace any of them.
+// Component files are found through the style chain, so a style may replace any of them. The
+// engine itself refuses a relative URL with "qmlRegisterType requires absolute URLs.".
 void registerComponent(const char *uri, int versionMinor, const char *qmlName, const char *fileName)
 {
-    const QUrl url = StyleSelector::componentUrl(QString::fromUtf8(fileName));
-    if (url.isRelative()) {
-        // Same text as the engine's own refusal; skip the row and go on with the next one.
-        qWarning("qmlRegisterType requires absolute URLs.");
-        return;
-    }
-    qmlRegisterType(url, uri, 2, versionMinor, qmlName);
+    qmlRegisterType(StyleSelector::componentUrl(QString::fromUtf8(fileName)), uri, 2, versionMinor, qmlName);
 }
 
 void setUpIconTheme()
