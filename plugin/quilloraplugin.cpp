@@ -3,8 +3,10 @@
 #include "assetbundle.h"
 #include "languagechangeeventfilter.h"
 #include "loggingcategory.h"
+#include "unitssingleton.h"
 
 #include <Quillora/styleselector.h>
+#include <Quillora/units.h>
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -58,7 +60,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     // pending: Settings (2.0) singleton
     // pending: ApplicationHeaderStyle (2.0) uncreatable
     // pending: Theme (2.0) deprecated singleton
-    // pending: Units (2.0) singleton
+    qmlRegisterSingletonType<Quillora::Units>(uri, 2, 0, "Units", unitsSingleton);
     registerComponent(uri, 0, "Action", "Action.qml");
     registerComponent(uri, 0, "AbstractApplicationHeader", "AbstractApplicationHeader.qml");
     registerComponent(uri, 0, "AbstractApplicationWindow", "AbstractApplicationWindow.qml");
