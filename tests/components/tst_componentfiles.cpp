@@ -23,12 +23,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_engine = new QQmlEngine(this);
-        m_engine->addImportPath(QuilloraTest::qmlImportDir());
         // Loading the module registers the resource bundle.
-        QQmlComponent loader(m_engine);
-        loader.setData("import org.vesk.quillora 2.20\nimport QtQml 2.15\nQtObject {}", QUrl());
-        QScopedPointer<QObject> object(loader.create());
-        QVERIFY(object);
+        QuilloraTest::prepareEngine(m_engine);
         QVERIFY2(QFile::exists(bundleDir + QStringLiteral("/Label.qml")), "the bundle holds no component files");
     }
 
