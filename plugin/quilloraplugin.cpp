@@ -9,8 +9,10 @@
 #include "loggingcategory.h"
 #include "messagetype.h"
 #include "settings.h"
+#include "unitssingleton.h"
 
 #include <Quillora/styleselector.h>
+#include <Quillora/units.h>
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -23,16 +25,11 @@ namespace
 {
 const char *const privateUri = "org.vesk.quillora.private";
 
-// Component files are found through the style chain, so a style may replace any of them.
+// Component files are found through the style chain, so a style may replace any of them. The
+// engine itself refuses a relative URL with "qmlRegisterType requires absolute URLs.".
 void registerComponent(const char *uri, int versionMinor, const char *qmlName, const char *fileName)
 {
-    const QUrl url = StyleSelector::componentUrl(QString::fromUtf8(fileName));
-    if (url.isRelative()) {
-        // Same text as the engine's own refusal; skip the row and go on with the next one.
-        qWarning("qmlRegisterType requires absolute URLs.");
-        return;
-    }
-    qmlRegisterType(url, uri, 2, versionMinor, qmlName);
+    qmlRegisterType(StyleSelector::componentUrl(QString::fromUtf8(fileName)), uri, 2, versionMinor, qmlName);
 }
 
 void setUpIconTheme()
@@ -93,7 +90,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle",
                                                        QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
     // pending: Theme (2.0) deprecated singleton
-    // pending: Units (2.0) singleton
+    qmlRegisterSingletonType<Quillora::Units>(uri, 2, 0, "Units", unitsSingleton);
     registerComponent(uri, 0, "Action", "Action.qml");
     registerComponent(uri, 0, "AbstractApplicationHeader", "AbstractApplicationHeader.qml");
     registerComponent(uri, 0, "AbstractApplicationWindow", "AbstractApplicationWindow.qml");

@@ -11,7 +11,7 @@ class Setup : public QObject
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QuilloraTest::qmlImportDir());
+        QuilloraTest::prepareEngine(engine);
     }
 };
 

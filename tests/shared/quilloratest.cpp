@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QScopedPointer>
 
 namespace QuilloraTest
 {
@@ -21,6 +24,34 @@ void choosePlatform()
 QString qmlImportDir()
 {
     return QStringLiteral(QUILLORA_BUILD_QML_DIR);
+}
+
+namespace
+{
+QtMessageHandler previousHandler = nullptr;
+
+void dropMissingStylePlugin(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("Failed to find a Quillora platform plugin")) {
+        return;
+    }
+    previousHandler(type, context, message);
+}
+} // namespace
+
+void prepareEngine(QQmlEngine *engine)
+{
+    engine->addImportPath(qmlImportDir());
+    previousHandler = qInstallMessageHandler(dropMissingStylePlugin);
+    QQmlComponent component(engine);
+    component.setData("import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
+                      "QtObject { readonly property int unit: Units.gridUnit }",
+                      QUrl());
+    QScopedPointer<QObject> object(component.create());
+    qInstallMessageHandler(previousHandler);
+    if (!object) {
+        qWarning() << "cannot load the module:" << component.errorString();
+    }
 }
 
 ChildResult runChild(const QStringList &arguments, const QProcessEnvironment &environment)

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTest>
 
+class QQmlEngine;
+
 /**
  * Helpers shared by the C++ tests.
  *
@@ -22,6 +24,13 @@ void choosePlatform();
 
 /// The build tree's QML import directory, which holds org/vesk/quillora.2.
 QString qmlImportDir();
+
+/**
+ * Points @p engine at the build tree's module and creates its Units singleton. The suite runs
+ * without a style plug-in, which the singleton reports once per engine with a warning; that
+ * one expected message is dropped here so that it cannot fail a test.
+ */
+void prepareEngine(QQmlEngine *engine);
 
 struct ChildResult {
     int exitCode = -1;

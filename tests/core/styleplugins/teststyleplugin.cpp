@@ -1,7 +1,9 @@
 #include <Quillora/quillorapluginfactory.h>
+#include <Quillora/units.h>
 
-// A style plug-in as a style would ship one: the V2 interface, leaving theme and units to the
-// framework's defaults.
+// A style plug-in as a style would ship one: the V2 interface, with units of its own that are
+// easy to recognise (a grid unit of 42) and the framework's theme. Built a second time with
+// TESTSTYLE_NULL_UNITS, it offers the V2 interface but makes no units.
 class TestStylePlugin : public Quillora::QuilloraPluginFactoryV2
 {
     Q_OBJECT
@@ -15,9 +17,16 @@ public:
     {
         return nullptr;
     }
-    Quillora::Units *makeUnits(QObject *) override
+    Quillora::Units *makeUnits(QObject *parent) override
     {
+#ifdef TESTSTYLE_NULL_UNITS
+        Q_UNUSED(parent)
         return nullptr;
+#else
+        auto units = new Quillora::Units(parent);
+        units->setGridUnit(42);
+        return units;
+#endif
     }
 };
 

@@ -1,0 +1,356 @@
+#include "units.h"
+
+#include "loggingcategory.h"
+#include "units_p.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QStyleHints>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace Quillora
+{
+
+namespace
+{
+qint64 monotonicNanoseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Deprecated members are read in bindings, often many times a second: report each member at
+// most once a second and say how many reports were swallowed in between.
+void reportDeprecation(const QString &name, QLatin1String since, QLatin1String message)
+{
+    // Member name -> (time of the last printed report, reports suppressed since then).
+    static QHash<QString, std::pair<qint64, int>> record;
+
+    auto it = record.find(name);
+    if (it == record.end()) {
+        it = record.insert(name, {0, 0});
+    }
+    const qint64 now = monotonicNanoseconds();
+    if (now - it->first > 999999999) {
+        qCWarning(QuilloraLog).nospace().noquote() << name << " is deprecated (since " << since << "): " << message;
+        if (it->second > 0) {
+            qCWarning(QuilloraLog) << "Previous message repeats" << it->second << "times.";
+        }
+        *it = {now, 0};
+    } else {
+        ++it->second;
+    }
+}
+
+const char fontMetricsDocument[] =
+    "import QtQuick 2.14\n"
+    "import org.vesk.quillora 2.0\n"
+    "FontMetrics {\n"
+    "    function roundedIconSize(size) {\n"
+    "        console.warn(\"Units.fontMetrics.roundedIconSize is deprecated, use Units.iconSizes.roundedIconSize instead.\");\n"
+    "        return Units.iconSizes.roundedIconSize(size)\n"
+    "    }\n"
+    "}\n";
+} // namespace
+
+FontUnits fontUnitsForLineHeight(qreal lineHeight)
+{
+    FontUnits units;
+    units.gridUnit = int(lineHeight);
+    units.smallSpacing = units.gridUnit / 4;
+    units.mediumSpacing = int(std::lround(units.smallSpacing * 1.5));
+    units.largeSpacing = units.smallSpacing * 2;
+    return units;
+}
+
+double devicePixelRatioForFontSizes(int pixelSize, int pointSize)
+{
+    if (pixelSize == -1 || pointSize == -1) {
+        return 1.0;
+    }
+    const double ratio = double(pixelSize) * 0.75 / double(pointSize);
+    if (std::isnan(ratio)) {
+        return 1.0;
+    }
+    return std::max(1.0, ratio);
+}
+
+class Units::Private
+{
+public:
+    explicit Private(Units *q)
+        : fontMetrics(QGuiApplication::font())
+        , fontUnits(fontUnitsForLineHeight(fontMetrics.height()))
+        , wheelScrollLines(QGuiApplication::styleHints()->wheelScrollLines())
+        , iconSizes(new IconSizes(q))
+    {
+    }
+
+    ~Private()
+    {
+        delete fontMetricsObject;
+    }
+
+    QFontMetricsF fontMetrics;
+    FontUnits fontUnits;
+    int veryLongDuration = 400;
+    int longDuration = 200;
+    int shortDuration = 100;
+    int veryShortDuration = 50;
+    int humanMoment = 2000;
+    int toolTipDelay = 700;
+    int wheelScrollLines;
+    IconSizes *const iconSizes;
+    QPointer<QObject> fontMetricsObject;
+    bool customUnitsSet = false;
+    bool customWheelScrollLinesSet = false;
+};
+
+Units::Units(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(this))
+{
+    connect(QGuiApplication::styleHints(), &QStyleHints::wheelScrollLinesChanged, this, [this](int lines) {
+        if (d->customWheelScrollLinesSet || lines == d->wheelScrollLines) {
+            return;
+        }
+        d->wheelScrollLines = lines;
+        Q_EMIT wheelScrollLinesChanged();
+    });
+
+    if (auto app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::fontChanged, this, [this](const QFont &font) {
+            d->fontMetrics = QFontMetricsF(font);
+            if (d->customUnitsSet) {
+                return;
+            }
+            d->fontUnits = fontUnitsForLineHeight(d->fontMetrics.height());
+            // Announced even when a value stayed the same: a new font may change how a
+            // component looks at an unchanged size.
+            Q_EMIT gridUnitChanged();
+            Q_EMIT smallSpacingChanged();
+            Q_EMIT mediumSpacingChanged();
+            Q_EMIT largeSpacingChanged();
+            Q_EMIT d->iconSizes->sizeForLabelsChanged();
+        });
+    }
+}
+
+Units::~Units() = default;
+
+int Units::gridUnit() const
+{
+    return d->fontUnits.gridUnit;
+}
+
+void Units::setGridUnit(int size)
+{
+    if (d->fontUnits.gridUnit == size) {
+        return;
+    }
+    d->fontUnits.gridUnit = size;
+    d->customUnitsSet = true;
+    Q_EMIT gridUnitChanged();
+}
+
+IconSizes *Units::iconSizes() const
+{
+    return d->iconSizes;
+}
+
+int Units::smallSpacing() const
+{
+    return d->fontUnits.smallSpacing;
+}
+
+void Units::setSmallSpacing(int size)
+{
+    if (d->fontUnits.smallSpacing == size) {
+        return;
+    }
+    d->fontUnits.smallSpacing = size;
+    d->customUnitsSet = true;
+    Q_EMIT smallSpacingChanged();
+}
+
+int Units::mediumSpacing() const
+{
+    return d->fontUnits.mediumSpacing;
+}
+
+void Units::setMediumSpacing(int size)
+{
+    if (d->fontUnits.mediumSpacing == size) {
+        return;
+    }
+    d->fontUnits.mediumSpacing = size;
+    d->customUnitsSet = true;
+    Q_EMIT mediumSpacingChanged();
+}
+
+int Units::largeSpacing() const
+{
+    return d->fontUnits.largeSpacing;
+}
+
+void Units::setLargeSpacing(int size)
+{
+    if (d->fontUnits.largeSpacing == size) {
+        return;
+    }
+    d->fontUnits.largeSpacing = size;
+    d->customUnitsSet = true;
+    Q_EMIT largeSpacingChanged();
+}
+
+double Units::devicePixelRatio() const
+{
+    reportDeprecation(QStringLiteral("Units.devicePixelRatio"), QLatin1String("5.86"),
+                      QLatin1String("This returns 1 when using Qt HiDPI scaling."));
+    const QFont font = QGuiApplication::font();
+    return devicePixelRatioForFontSizes(font.pixelSize(), font.pointSize());
+}
+
+int Units::veryLongDuration() const
+{
+    return d->veryLongDuration;
+}
+
+void Units::setVeryLongDuration(int duration)
+{
+    if (d->veryLongDuration == duration) {
+        return;
+    }
+    d->veryLongDuration = duration;
+    Q_EMIT veryLongDurationChanged();
+}
+
+int Units::longDuration() const
+{
+    return d->longDuration;
+}
+
+void Units::setLongDuration(int duration)
+{
+    if (d->longDuration == duration) {
+        return;
+    }
+    d->longDuration = duration;
+    Q_EMIT longDurationChanged();
+}
+
+int Units::shortDuration() const
+{
+    return d->shortDuration;
+}
+
+void Units::setShortDuration(int duration)
+{
+    if (d->shortDuration == duration) {
+        return;
+    }
+    d->shortDuration = duration;
+    Q_EMIT shortDurationChanged();
+}
+
+int Units::veryShortDuration() const
+{
+    return d->veryShortDuration;
+}
+
+void Units::setVeryShortDuration(int duration)
+{
+    if (d->veryShortDuration == duration) {
+        return;
+    }
+    d->veryShortDuration = duration;
+    Q_EMIT veryShortDurationChanged();
+}
+
+int Units::humanMoment() const
+{
+    return d->humanMoment;
+}
+
+void Units::setHumanMoment(int duration)
+{
+    if (d->humanMoment == duration) {
+        return;
+    }
+    d->humanMoment = duration;
+    Q_EMIT humanMomentChanged();
+}
+
+int Units::toolTipDelay() const
+{
+    return d->toolTipDelay;
+}
+
+void Units::setToolTipDelay(int delay)
+{
+    if (d->toolTipDelay == delay) {
+        return;
+    }
+    d->toolTipDelay = delay;
+    Q_EMIT toolTipDelayChanged();
+}
+
+int Units::wheelScrollLines() const
+{
+    reportDeprecation(QStringLiteral("Units.wheelScrollLines"), QLatin1String("5.86"),
+                      QLatin1String("Use Qt.styleHints.wheelScrollLines instead"));
+    return d->wheelScrollLines;
+}
+
+void Units::setWheelScrollLines(int lines)
+{
+    if (d->wheelScrollLines == lines) {
+        return;
+    }
+    d->wheelScrollLines = lines;
+    d->customWheelScrollLinesSet = true;
+    Q_EMIT wheelScrollLinesChanged();
+}
+
+QObject *Units::fontMetrics() const
+{
+    reportDeprecation(QStringLiteral("Units.fontMetrics"), QLatin1String("5.86"),
+                      QLatin1String("Create your own FontMetrics object instead."));
+    // Tried again while there is none: a units object may only get its engine after a
+    // first native read.
+    if (!d->fontMetricsObject) {
+        if (QQmlEngine *engine = qmlEngine(this)) {
+            QQmlComponent component(engine);
+            component.setData(QByteArray(fontMetricsDocument), QUrl(QStringLiteral("units")));
+            if (component.isReady()) {
+                d->fontMetricsObject = component.create();
+                if (d->fontMetricsObject) {
+                    // Ours to delete, never the garbage collector's.
+                    QQmlEngine::setObjectOwnership(d->fontMetricsObject, QQmlEngine::CppOwnership);
+                }
+            }
+        }
+    }
+    return d->fontMetricsObject;
+}
+
+int Units::maximumInteger() const
+{
+    return std::numeric_limits<int>::max();
+}
+
+qreal Units::fontLineHeight() const
+{
+    return d->fontMetrics.height();
+}
+
+} // namespace Quillora

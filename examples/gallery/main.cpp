@@ -1,0 +1,71 @@
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+// The gallery shows what the framework offers, one page per capability.
+//   --screenshot FILE   render the first page to FILE (PNG) and exit; for headless runs
+//   --page NAME         open that page first
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("quillora-gallery"));
+    app.setOrganizationName(QStringLiteral("vesk"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows the components of Quillora."));
+    parser.addHelpOption();
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Render the first page to <file> and exit."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("Open page <name> first."),
+                                  QStringLiteral("name"));
+    parser.addOption(screenshot);
+    parser.addOption(page);
+    parser.process(app);
+
+    QQmlApplicationEngine engine;
+    // Run from the build tree or an install prefix: the module sits in ../qml or in the
+    // installed QML directory, both beside the binary's own directory.
+    const QStringList candidates = {QStringLiteral("/../qml"), QStringLiteral("/../lib/qt5/qml")};
+    for (const QString &candidate : candidates) {
+        const QString dir = QDir::cleanPath(QCoreApplication::applicationDirPath() + candidate);
+        if (QFileInfo::exists(dir + QStringLiteral("/org/vesk/quillora.2/qmldir"))) {
+            engine.addImportPath(dir);
+        }
+    }
+    engine.setInitialProperties({{QStringLiteral("initialPage"), parser.value(page)}});
+    engine.load(QUrl(QStringLiteral("qrc:/gallery/main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        return 1;
+    }
+
+    if (parser.isSet(screenshot)) {
+        auto window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        if (!window) {
+            return 1;
+        }
+        const QString file = parser.value(screenshot);
+        int exitCode = 1;
+        // Grab after a few frames so that asynchronous parts (images, layouts) have settled.
+        auto frames = std::make_shared<int>(0);
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [=, &exitCode]() {
+            if (++*frames != 3) {
+                window->update();
+                return;
+            }
+            QTimer::singleShot(0, window, [=, &exitCode]() {
+                exitCode = window->grabWindow().save(file) ? 0 : 1;
+                QCoreApplication::quit();
+            });
+        }, Qt::QueuedConnection);
+        window->update();
+        QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(1); });
+        app.exec();
+        return exitCode;
+    }
+    return app.exec();
+}
