@@ -94,15 +94,15 @@ void BasicThemeInstance::addTheme(BasicTheme *theme)
 
 void BasicThemeInstance::removeTheme(BasicTheme *theme)
 {
-    basicThemes.removeOne(theme);
+    basicThemes.remove(theme);
 }
 
 void BasicThemeInstance::applyToAll()
 {
-    // By index: applying may create or destroy themes.
-    for (int i = 0; i < basicThemes.size(); ++i) {
-        basicThemes.at(i)->applyDefinition();
-    }
+    // Applying may create or destroy themes: new ones are applied too, dead ones skipped.
+    basicThemes.forEach([](BasicTheme *theme) {
+        theme->applyDefinition();
+    });
 }
 
 } // namespace Quillora

@@ -1,8 +1,9 @@
 #ifndef QUILLORA_BASICTHEMEINSTANCE_H
 #define QUILLORA_BASICTHEMEINSTANCE_H
 
+#include "orderedobjectlist.h"
+
 #include <QObject>
-#include <QVector>
 
 #include <memory>
 
@@ -42,7 +43,7 @@ private:
     BasicThemeDefinition *builtInDefinition();
     void applyToAll();
 
-    QVector<BasicTheme *> basicThemes;
+    OrderedObjectList<BasicTheme> basicThemes;
     std::unique_ptr<BasicThemeDefinition> definition;
     // Serves themes without an engine, and any that ask while the file is being loaded.
     std::unique_ptr<BasicThemeDefinition> builtIn;

@@ -1,5 +1,6 @@
 #include "platformthemedata.h"
 
+#include "orderedobjectlist.h"
 #include "platformthemeevents.h"
 
 #include <QCoreApplication>
@@ -7,8 +8,16 @@
 namespace Quillora
 {
 
+class PlatformThemeData::Private
+{
+public:
+    // A subtree's record is shared by every theme in it, and teardown removes them one by one.
+    OrderedObjectList<PlatformTheme> sharingThemes;
+};
+
 PlatformThemeData::PlatformThemeData(PlatformTheme *owner)
     : m_ownerTheme(owner)
+    , d(std::make_unique<Private>())
 {
 }
 
@@ -18,10 +27,10 @@ template<typename Event, typename T>
 void PlatformThemeData::announce(PlatformTheme *origin, const T &before, const T &after)
 {
     Event event(origin, before, after);
-    // By index: a receiver may leave the record while it handles the event.
-    for (int i = 0; i < m_sharingThemes.size(); ++i) {
-        QCoreApplication::sendEvent(m_sharingThemes.at(i), &event);
-    }
+    // Receivers may leave the record while they handle the event: they are skipped from then on.
+    d->sharingThemes.forEach([&event](PlatformTheme *theme) {
+        QCoreApplication::sendEvent(theme, &event);
+    });
 }
 
 void PlatformThemeData::setColorSet(PlatformTheme *sender, int colorSet)
@@ -80,14 +89,20 @@ void PlatformThemeData::setSmallFont(PlatformTheme *sender, const QFont &font)
     announce<PlatformThemeEvents::FontChangedEvent>(sender, before, font);
 }
 
+QVector<PlatformTheme *> PlatformThemeData::sharingThemes() const
+{
+    return d->sharingThemes.toVector();
+}
+
 void PlatformThemeData::addSharingTheme(PlatformTheme *theme)
 {
-    m_sharingThemes.append(theme);
+    d->sharingThemes.remove(theme);
+    d->sharingThemes.append(theme);
 }
 
 void PlatformThemeData::removeSharingTheme(PlatformTheme *theme)
 {
-    m_sharingThemes.removeOne(theme);
+    d->sharingThemes.remove(theme);
 }
 
 void PlatformThemeData::writePaletteColor(QPalette &palette, ColorSlot slot, const QColor &color)

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
 
 #include <Quillora/platformtheme.h>
 #include <Quillora/quillora_export.h>
@@ -87,10 +88,7 @@ public:
         return m_palette;
     }
     /// The themes that use the record, owner included, in the order they took it.
-    const QVector<PlatformTheme *> &sharingThemes() const
-    {
-        return m_sharingThemes;
-    }
+    QVector<PlatformTheme *> sharingThemes() const;
 
     // Changes made on behalf of @p sender; ignored unless the sender owns the record.
     void setColorSet(PlatformTheme *sender, int colorSet);
@@ -99,8 +97,8 @@ public:
     void setDefaultFont(PlatformTheme *sender, const QFont &font);
     void setSmallFont(PlatformTheme *sender, const QFont &font);
 
+    /// Appends @p theme; a theme already in the list moves to its end.
     void addSharingTheme(PlatformTheme *theme);
-    /// Removes the first occurrence of @p theme.
     void removeSharingTheme(PlatformTheme *theme);
 
     /// Writes @p color into the palette roles that the slot stands for, in every colour group.
@@ -117,7 +115,9 @@ private:
     QFont m_defaultFont;
     QFont m_smallFont;
     QPalette m_palette;
-    QVector<PlatformTheme *> m_sharingThemes;
+
+    class Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace Quillora
