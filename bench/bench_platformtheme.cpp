@@ -1,5 +1,6 @@
 #include <Quillora/platformtheme.h>
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -89,15 +90,15 @@ private Q_SLOTS:
         }
     }
 
-    // Creation of the items and their themes, and the refreshes that creation queues. The
-    // trees are torn down outside the measured block.
+    // Creation of the items and their themes, and the refreshes that creation queues. Once,
+    // on a fresh tree, so that teardown and the themes of earlier trees stay out of it.
     void itemsWithThemes()
     {
         qreal sum = 0;
-        std::vector<Tree> trees;
-        QBENCHMARK {
-            trees.push_back(buildTree());
-            for (QQuickItem *item : trees.back().items) {
+        Tree tree;
+        QBENCHMARK_ONCE {
+            tree = buildTree();
+            for (QQuickItem *item : tree.items) {
                 sum += themeOf(item)->textColor().redF();
             }
             for (int i = 0; i < 12; ++i) {
@@ -202,29 +203,45 @@ private Q_SLOTS:
         qInfo("inherit toggled at the root of 10 levels: %d event-loop turn(s) until every theme moved", turns);
     }
 
-    // The same tree written in QML, every item binding Theme.textColor.
+    // The same tree written in QML, every item binding Theme.textColor, against the same
+    // tree binding a constant colour.
+    void qmlTree_data()
+    {
+        QTest::addColumn<QByteArray>("binding");
+        QTest::newRow("constant colour") << QByteArray("\"#31363b\"");
+        QTest::newRow("Theme.textColor") << QByteArray("Theme.textColor");
+    }
+
     void qmlTree()
     {
+        QFETCH(QByteArray, binding);
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(QUILLORA_BUILD_QML_DIR));
-        QByteArray chain = "Item { property color c: Theme.textColor }";
+        const QByteArray property = "property color c: " + binding + '\n';
+        QByteArray chain = "Item { " + property + "}";
         for (int level = 1; level < chainLength; ++level) {
-            chain = "Item { property color c: Theme.textColor\n" + chain + " }";
+            chain = "Item { " + property + chain + " }";
         }
         const QByteArray qml = "import QtQuick 2.15\nimport org.vesk.quillora 2.2\n"
-                               "Item { property color c: Theme.textColor\n"
-                               "Repeater { model: "
-            + QByteArray::number(chains) + "\n" + chain + " } }";
+                               "Item { " + property + "Repeater { model: " + QByteArray::number(chains) + "\n" + chain + " } }";
         QQmlComponent component(&engine);
         component.setData(qml, QUrl(QStringLiteral("qrc:/bench.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        QBENCHMARK {
-            std::unique_ptr<QObject> root(component.create());
-            QVERIFY(root);
+        std::unique_ptr<QObject> root;
+        QBENCHMARK_ONCE {
+            root.reset(component.create());
             for (int i = 0; i < 12; ++i) {
                 turn();
             }
         }
+        QVERIFY(root);
+        QElapsedTimer teardown;
+        teardown.start();
+        root.reset();
+        for (int i = 0; i < 12; ++i) {
+            turn();
+        }
+        qInfo("teardown: %lld ms", teardown.elapsed());
     }
 };
 

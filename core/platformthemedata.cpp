@@ -13,6 +13,7 @@ class PlatformThemeData::Private
 public:
     // A subtree's record is shared by every theme in it, and teardown removes them one by one.
     OrderedObjectList<PlatformTheme> sharingThemes;
+    bool paletteFromSlots = false;
 };
 
 PlatformThemeData::PlatformThemeData(PlatformTheme *owner)
@@ -63,8 +64,15 @@ void PlatformThemeData::setColor(PlatformTheme *sender, ColorSlot slot, const QC
     }
     const QColor before = m_colors[slot];
     m_colors[slot] = color;
-    for (int i = 0; i < ColorSlotCount; ++i) {
-        writePaletteColor(m_palette, ColorSlot(i), m_colors[i]);
+    // The palette is a function of all slots. Once it has been written from all of them,
+    // rewriting the changed slot's roles gives the same palette for far less work.
+    if (d->paletteFromSlots) {
+        writePaletteColor(m_palette, slot, color);
+    } else {
+        for (int i = 0; i < ColorSlotCount; ++i) {
+            writePaletteColor(m_palette, ColorSlot(i), m_colors[i]);
+        }
+        d->paletteFromSlots = true;
     }
     announce<PlatformThemeEvents::ColorChangedEvent>(sender, before, color);
 }
