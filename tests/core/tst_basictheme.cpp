@@ -5,6 +5,9 @@
 #include <Quillora/quillorapluginfactory.h>
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -113,6 +116,18 @@ int child(const QStringList &args)
         out << prefix << "comp.background: " << hex(themes.at(3)->backgroundColor()) << '\n';
     };
     print(QString());
+
+    // The base implementation: the named icon of the current theme (the module's own here),
+    // whatever the colour; the name alone is enough from QML.
+    QIcon plain;
+    QMetaObject::invokeMethod(rootTheme, "iconFromTheme", Q_RETURN_ARG(QIcon, plain), Q_ARG(QString, QStringLiteral("go-next")));
+    const QIcon coloured = rootTheme->iconFromTheme(QStringLiteral("go-next"), QColor(QStringLiteral("#ff0000")));
+    out << "icon: " << (plain.isNull() ? "missing" : plain.name()) << '\n';
+    out << "coloured icon: " << (coloured.isNull() ? "missing" : coloured.name()) << '\n';
+    out << "same pixels: "
+        << (plain.pixmap(16).toImage() == coloured.pixmap(16).toImage() ? "yes" : "no") << '\n';
+    out << "unknown icon: " << (rootTheme->iconFromTheme(QStringLiteral("no-such-icon-here")).isNull() ? "null" : "found") << '\n';
+
     control.log.clear();
     if (args.value(0) == QLatin1String("change text")) {
         control.setText(QColor(QStringLiteral("#bb0000")));
@@ -384,6 +399,17 @@ private Q_SLOTS:
         QCOMPARE(seenBefore, before);
         QCOMPARE(seenAfter, after);
         QCOMPARE(value(lines, QStringLiteral("log")).split(QLatin1Char('|'), Qt::SkipEmptyParts), log);
+    }
+
+    void iconFromTheme()
+    {
+        const QuilloraTest::ChildResult result = QuilloraTest::runChild({QStringLiteral("change background")}, environment(QString()));
+        QCOMPARE(result.exitCode, 0);
+        const QStringList lines = result.output.split(QLatin1Char('\n'));
+        QCOMPARE(value(lines, QStringLiteral("icon")), QStringLiteral("go-next"));
+        QCOMPARE(value(lines, QStringLiteral("coloured icon")), QStringLiteral("go-next"));
+        QCOMPARE(value(lines, QStringLiteral("same pixels")), QStringLiteral("yes"));
+        QCOMPARE(value(lines, QStringLiteral("unknown icon")), QStringLiteral("null"));
     }
 
     void missingFileIsADebugMessage()
