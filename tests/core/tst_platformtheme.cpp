@@ -5,7 +5,6 @@
 #include <Quillora/platformthemeevents.h>
 
 #include <QHash>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
