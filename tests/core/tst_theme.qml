@@ -90,6 +90,27 @@ TestCase {
         compare(message, "Cannot create objects of type Theme, use it as an attached property");
     }
 
+    function test_definitionType_data() {
+        return [
+            { tag: "2.15", version: "2.15", created: false },
+            { tag: "2.16", version: "2.16", created: true },
+        ];
+    }
+
+    function test_definitionType(data) {
+        let definition = null;
+        try {
+            definition = createTemporaryQmlObject("import org.vesk.quillora " + data.version
+                                                  + "\nBasicThemeDefinition { viewTextColor: \"#010203\" }", testCase);
+        } catch (error) {
+        }
+        compare(definition !== null, data.created);
+        if (data.created) {
+            compare(definition.viewTextColor, "#010203");
+            compare(definition.headerFocusColor, "#93cee9");
+        }
+    }
+
     function test_deprecatedSingleton() {
         ignoreWarning("The Theme singleton is deprecated (since 5.39). Import Quillora 2.2 or higher and use the attached property instead.");
         compare(Old.Theme.viewBackgroundColor, "#fcfcfc");
