@@ -11,6 +11,8 @@
 #include "settings.h"
 #include "unitssingleton.h"
 
+#include <Quillora/basicthemedefinition.h>
+#include <Quillora/platformtheme.h>
 #include <Quillora/styleselector.h>
 #include <Quillora/units.h>
 
@@ -30,6 +32,14 @@ const char *const privateUri = "org.vesk.quillora.private";
 void registerComponent(const char *uri, int versionMinor, const char *qmlName, const char *fileName)
 {
     qmlRegisterType(StyleSelector::componentUrl(QString::fromUtf8(fileName)), uri, 2, versionMinor, qmlName);
+}
+
+// The old theme singleton: a fresh definition per engine, which owns it. Warns every time.
+QObject *deprecatedThemeSingleton(QQmlEngine *, QJSEngine *)
+{
+    qCWarning(QuilloraLog,
+              "The Theme singleton is deprecated (since 5.39). Import Quillora 2.2 or higher and use the attached property instead.");
+    return new BasicThemeDefinition;
 }
 
 void setUpIconTheme()
@@ -89,7 +99,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsSingleton);
     qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle",
                                                        QStringLiteral("Cannot create objects of type ApplicationHeaderStyle"));
-    // pending: Theme (2.0) deprecated singleton
+    qmlRegisterSingletonType<BasicThemeDefinition>(uri, 2, 0, "Theme", deprecatedThemeSingleton);
     qmlRegisterSingletonType<Quillora::Units>(uri, 2, 0, "Units", unitsSingleton);
     registerComponent(uri, 0, "Action", "Action.qml");
     registerComponent(uri, 0, "AbstractApplicationHeader", "AbstractApplicationHeader.qml");
@@ -116,7 +126,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 1, "ItemViewHeader", "ItemViewHeader.qml");
     registerComponent(uri, 1, "AbstractApplicationItem", "AbstractApplicationItem.qml");
     registerComponent(uri, 1, "ApplicationItem", "ApplicationItem.qml");
-    // pending: Theme (2.2) attached
+    qmlRegisterUncreatableType<PlatformTheme>(uri, 2, 2, "Theme", QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
     registerComponent(uri, 3, "FormLayout", "FormLayout.qml");
     // pending: FormData (2.3) attached
     // pending: MnemonicData (2.3) attached
@@ -169,7 +179,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 14, "CheckableListItem", "CheckableListItem.qml");
     // pending: NameUtils (2.14) singleton
     registerComponent(uri, 15, "Hero", "Hero.qml");
-    // pending: BasicThemeDefinition (2.16) type
+    qmlRegisterType<BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
     registerComponent(uri, 17, "TabViewLayout", "swipenavigator/TabViewLayout.qml");
     registerComponent(uri, 17, "PageTab", "swipenavigator/PageTab.qml");
     // pending: SpellChecking (2.18) type + attached

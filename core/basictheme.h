@@ -1,0 +1,34 @@
+#ifndef QUILLORA_BASICTHEME_H
+#define QUILLORA_BASICTHEME_H
+
+#include "platformtheme.h"
+
+namespace Quillora
+{
+class BasicThemeInstance;
+
+/**
+ * The theme used when no style plug-in supplies one: colours and fonts come from the basic
+ * theme definition, picked by colour set and adjusted for the colour group.
+ */
+class BasicTheme : public PlatformTheme
+{
+    Q_OBJECT
+
+public:
+    explicit BasicTheme(QObject *parent = nullptr);
+    ~BasicTheme() override;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    friend class BasicThemeInstance;
+
+    void applyDefinition();
+    QColor adjustForGroup(const QColor &color) const;
+};
+
+} // namespace Quillora
+
+#endif

@@ -1,0 +1,677 @@
+#include "platformtheme.h"
+
+#include "basictheme.h"
+#include "platformthemedata.h"
+#include "platformthemeevents.h"
+#include "quillorapluginfactory.h"
+#include "themelookup.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace Quillora
+{
+
+using namespace PlatformThemeEvents;
+
+// The per-theme state. Colours are read far more often than written, so the getters touch
+// only the shared record unless this theme has custom colours of its own.
+class PlatformTheme::Private
+{
+public:
+    Private()
+        : inherit(true)
+        , supportsIconColoring(false)
+        , colorsNotificationPending(false)
+        , descendantRefreshPending(false)
+        , colorSet(PlatformTheme::Window)
+        , colorGroup(PlatformTheme::Normal)
+    {
+    }
+
+    QColor color(const PlatformTheme *theme, PlatformThemeData::ColorSlot slot) const
+    {
+        if (!data) {
+            return QColor();
+        }
+        // The owner's custom colours are already written into the record.
+        if (customColors && data->ownerTheme() != theme) {
+            const auto it = customColors->constFind(slot);
+            if (it != customColors->constEnd()) {
+                return *it;
+            }
+        }
+        return data->color(slot);
+    }
+
+    void setThemeColor(PlatformTheme *theme, PlatformThemeData::ColorSlot slot, const QColor &color)
+    {
+        // A custom colour always wins over the theme implementation.
+        if (customColors && customColors->contains(slot)) {
+            return;
+        }
+        if (data) {
+            data->setColor(theme, slot, color);
+        }
+    }
+
+    void setCustomColor(PlatformTheme *theme, PlatformThemeData::ColorSlot slot, const QColor &color)
+    {
+        if (!customColors) {
+            customColors = std::make_unique<QMap<PlatformThemeData::ColorSlot, QColor>>();
+        }
+        const auto it = customColors->find(slot);
+        if (!color.isValid()) {
+            if (it == customColors->end()) {
+                return;
+            }
+            customColors->erase(it);
+            // The slot stays transparent until the theme implementation sets it again.
+            if (data) {
+                data->setColor(theme, slot, Qt::transparent);
+            }
+            theme->scheduleColorsNotification();
+            return;
+        }
+        if (it != customColors->end() && *it == color && (!data || data->ownerTheme() != theme)) {
+            return;
+        }
+        customColors->insert(slot, color);
+        if (data) {
+            data->setColor(theme, slot, color);
+        }
+        theme->scheduleColorsNotification();
+    }
+
+    std::shared_ptr<PlatformThemeData> data;
+    std::unique_ptr<QMap<PlatformThemeData::ColorSlot, QColor>> customColors;
+    bool inherit : 1;
+    bool supportsIconColoring : 1;
+    bool colorsNotificationPending : 1;
+    bool descendantRefreshPending : 1;
+    // The requested set and group; the reported ones are those of the record.
+    uint colorSet : 4;
+    uint colorGroup : 4;
+};
+
+PlatformTheme::PlatformTheme(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{
+    if (auto item = qobject_cast<QQuickItem *>(parent)) {
+        connect(item, &QQuickItem::windowChanged, this, &PlatformTheme::resolveThemeData);
+        connect(item, &QQuickItem::parentChanged, this, &PlatformTheme::resolveThemeData);
+    }
+    resolveThemeData();
+}
+
+PlatformTheme::~PlatformTheme()
+{
+    if (d->data) {
+        d->data->removeSharingTheme(this);
+    }
+}
+
+PlatformTheme::ColorSet PlatformTheme::colorSet() const
+{
+    return d->data ? ColorSet(d->data->colorSet()) : Window;
+}
+
+void PlatformTheme::setColorSet(ColorSet colorSet)
+{
+    // Anything that does not fit the request's four bits is no colour set.
+    if (colorSet < 0 || colorSet > 15) {
+        return;
+    }
+    d->colorSet = colorSet;
+    if (d->data && d->data->ownerTheme() == this) {
+        d->data->setColorSet(this, colorSet);
+    }
+}
+
+PlatformTheme::ColorGroup PlatformTheme::colorGroup() const
+{
+    return d->data ? ColorGroup(d->data->colorGroup()) : Normal;
+}
+
+void PlatformTheme::setColorGroup(ColorGroup colorGroup)
+{
+    // The palette has three colour groups; any other value would index past them.
+    if (int(colorGroup) < 0 || int(colorGroup) >= int(QPalette::NColorGroups)) {
+        return;
+    }
+    d->colorGroup = colorGroup;
+    if (d->data && d->data->ownerTheme() == this) {
+        d->data->setColorGroup(this, colorGroup);
+    }
+}
+
+bool PlatformTheme::inherit() const
+{
+    return d->inherit;
+}
+
+void PlatformTheme::setInherit(bool inherit)
+{
+    if (d->inherit == inherit) {
+        return;
+    }
+    d->inherit = inherit;
+    resolveThemeData();
+    Q_EMIT inheritChanged(inherit);
+}
+
+QColor PlatformTheme::textColor() const
+{
+    return d->color(this, PlatformThemeData::TextColor);
+}
+
+void PlatformTheme::setTextColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::TextColor, color);
+}
+
+void PlatformTheme::setCustomTextColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::TextColor, color);
+}
+
+QColor PlatformTheme::disabledTextColor() const
+{
+    return d->color(this, PlatformThemeData::DisabledTextColor);
+}
+
+void PlatformTheme::setDisabledTextColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::DisabledTextColor, color);
+}
+
+void PlatformTheme::setCustomDisabledTextColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::DisabledTextColor, color);
+}
+
+QColor PlatformTheme::highlightedTextColor() const
+{
+    return d->color(this, PlatformThemeData::HighlightedTextColor);
+}
+
+void PlatformTheme::setHighlightedTextColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::HighlightedTextColor, color);
+}
+
+void PlatformTheme::setCustomHighlightedTextColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::HighlightedTextColor, color);
+}
+
+QColor PlatformTheme::activeTextColor() const
+{
+    return d->color(this, PlatformThemeData::ActiveTextColor);
+}
+
+void PlatformTheme::setActiveTextColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::ActiveTextColor, color);
+}
+
+void PlatformTheme::setCustomActiveTextColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::ActiveTextColor, color);
+}
+
+QColor PlatformTheme::linkColor() const
+{
+    return d->color(this, PlatformThemeData::LinkColor);
+}
+
+void PlatformTheme::setLinkColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::LinkColor, color);
+}
+
+void PlatformTheme::setCustomLinkColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::LinkColor, color);
+}
+
+QColor PlatformTheme::visitedLinkColor() const
+{
+    return d->color(this, PlatformThemeData::VisitedLinkColor);
+}
+
+void PlatformTheme::setVisitedLinkColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::VisitedLinkColor, color);
+}
+
+void PlatformTheme::setCustomVisitedLinkColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::VisitedLinkColor, color);
+}
+
+QColor PlatformTheme::negativeTextColor() const
+{
+    return d->color(this, PlatformThemeData::NegativeTextColor);
+}
+
+void PlatformTheme::setNegativeTextColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::NegativeTextColor, color);
+}
+
+void PlatformTheme::setCustomNegativeTextColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::NegativeTextColor, color);
+}
+
+QColor PlatformTheme::neutralTextColor() const
+{
+    return d->color(this, PlatformThemeData::NeutralTextColor);
+}
+
+void PlatformTheme::setNeutralTextColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::NeutralTextColor, color);
+}
+
+void PlatformTheme::setCustomNeutralTextColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::NeutralTextColor, color);
+}
+
+QColor PlatformTheme::positiveTextColor() const
+{
+    return d->color(this, PlatformThemeData::PositiveTextColor);
+}
+
+void PlatformTheme::setPositiveTextColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::PositiveTextColor, color);
+}
+
+void PlatformTheme::setCustomPositiveTextColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::PositiveTextColor, color);
+}
+
+QColor PlatformTheme::backgroundColor() const
+{
+    return d->color(this, PlatformThemeData::BackgroundColor);
+}
+
+void PlatformTheme::setBackgroundColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::BackgroundColor, color);
+}
+
+void PlatformTheme::setCustomBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::BackgroundColor, color);
+}
+
+QColor PlatformTheme::alternateBackgroundColor() const
+{
+    return d->color(this, PlatformThemeData::AlternateBackgroundColor);
+}
+
+void PlatformTheme::setAlternateBackgroundColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::AlternateBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomAlternateBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::AlternateBackgroundColor, color);
+}
+
+QColor PlatformTheme::highlightColor() const
+{
+    return d->color(this, PlatformThemeData::HighlightColor);
+}
+
+void PlatformTheme::setHighlightColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::HighlightColor, color);
+}
+
+void PlatformTheme::setCustomHighlightColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::HighlightColor, color);
+}
+
+QColor PlatformTheme::activeBackgroundColor() const
+{
+    return d->color(this, PlatformThemeData::ActiveBackgroundColor);
+}
+
+void PlatformTheme::setActiveBackgroundColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::ActiveBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomActiveBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::ActiveBackgroundColor, color);
+}
+
+QColor PlatformTheme::linkBackgroundColor() const
+{
+    return d->color(this, PlatformThemeData::LinkBackgroundColor);
+}
+
+void PlatformTheme::setLinkBackgroundColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::LinkBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomLinkBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::LinkBackgroundColor, color);
+}
+
+QColor PlatformTheme::visitedLinkBackgroundColor() const
+{
+    return d->color(this, PlatformThemeData::VisitedLinkBackgroundColor);
+}
+
+void PlatformTheme::setVisitedLinkBackgroundColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::VisitedLinkBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomVisitedLinkBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::VisitedLinkBackgroundColor, color);
+}
+
+QColor PlatformTheme::negativeBackgroundColor() const
+{
+    return d->color(this, PlatformThemeData::NegativeBackgroundColor);
+}
+
+void PlatformTheme::setNegativeBackgroundColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::NegativeBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomNegativeBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::NegativeBackgroundColor, color);
+}
+
+QColor PlatformTheme::neutralBackgroundColor() const
+{
+    return d->color(this, PlatformThemeData::NeutralBackgroundColor);
+}
+
+void PlatformTheme::setNeutralBackgroundColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::NeutralBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomNeutralBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::NeutralBackgroundColor, color);
+}
+
+QColor PlatformTheme::positiveBackgroundColor() const
+{
+    return d->color(this, PlatformThemeData::PositiveBackgroundColor);
+}
+
+void PlatformTheme::setPositiveBackgroundColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::PositiveBackgroundColor, color);
+}
+
+void PlatformTheme::setCustomPositiveBackgroundColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::PositiveBackgroundColor, color);
+}
+
+QColor PlatformTheme::focusColor() const
+{
+    return d->color(this, PlatformThemeData::FocusColor);
+}
+
+void PlatformTheme::setFocusColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::FocusColor, color);
+}
+
+void PlatformTheme::setCustomFocusColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::FocusColor, color);
+}
+
+QColor PlatformTheme::hoverColor() const
+{
+    return d->color(this, PlatformThemeData::HoverColor);
+}
+
+void PlatformTheme::setHoverColor(const QColor &color)
+{
+    d->setThemeColor(this, PlatformThemeData::HoverColor, color);
+}
+
+void PlatformTheme::setCustomHoverColor(const QColor &color)
+{
+    d->setCustomColor(this, PlatformThemeData::HoverColor, color);
+}
+
+QFont PlatformTheme::defaultFont() const
+{
+    return d->data ? d->data->defaultFont() : QFont();
+}
+
+void PlatformTheme::setDefaultFont(const QFont &font)
+{
+    if (d->data) {
+        d->data->setDefaultFont(this, font);
+    }
+}
+
+QFont PlatformTheme::smallFont() const
+{
+    return d->data ? d->data->smallFont() : QFont();
+}
+
+void PlatformTheme::setSmallFont(const QFont &font)
+{
+    if (d->data) {
+        d->data->setSmallFont(this, font);
+    }
+}
+
+QPalette PlatformTheme::palette() const
+{
+    if (!d->data) {
+        return QPalette();
+    }
+    QPalette palette = d->data->palette();
+    if (d->customColors) {
+        for (auto it = d->customColors->cbegin(); it != d->customColors->cend(); ++it) {
+            PlatformThemeData::writePaletteColor(palette, it.key(), it.value());
+        }
+    }
+    return palette;
+}
+
+void PlatformTheme::setPalette(const QPalette &palette)
+{
+    Q_UNUSED(palette)
+}
+
+bool PlatformTheme::supportsIconColoring() const
+{
+    return d->supportsIconColoring;
+}
+
+void PlatformTheme::setSupportsIconColoring(bool support)
+{
+    d->supportsIconColoring = support;
+}
+
+QIcon PlatformTheme::iconFromTheme(const QString &name, const QColor &customColor)
+{
+    Q_UNUSED(customColor)
+    return QIcon::fromTheme(name);
+}
+
+PlatformTheme *PlatformTheme::qmlAttachedProperties(QObject *object)
+{
+    if (QuilloraPluginFactory *factory = QuilloraPluginFactory::findPlugin()) {
+        if (PlatformTheme *theme = factory->makePlatformTheme(object)) {
+            return theme;
+        }
+    }
+    return new BasicTheme(object);
+}
+
+bool PlatformTheme::event(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == ColorChangedEvent::type) {
+        scheduleColorsNotification();
+        return true;
+    }
+    if (type == DataChangedEvent::type) {
+        auto changed = static_cast<DataChangedEvent *>(event);
+        if (changed->origin != this) {
+            return false;
+        }
+        if (changed->before) {
+            changed->before->removeSharingTheme(this);
+        }
+        if (changed->after) {
+            const std::shared_ptr<PlatformThemeData> &after = changed->after;
+            after->addSharingTheme(this);
+            Q_EMIT colorSetChanged(ColorSet(after->colorSet()));
+            Q_EMIT colorGroupChanged(ColorGroup(after->colorGroup()));
+            Q_EMIT defaultFontChanged(after->defaultFont());
+            Q_EMIT smallFontChanged(after->smallFont());
+            scheduleColorsNotification();
+        }
+        return true;
+    }
+    if (type == ColorSetChangedEvent::type) {
+        if (d->data) {
+            Q_EMIT colorSetChanged(ColorSet(d->data->colorSet()));
+        }
+        return true;
+    }
+    if (type == ColorGroupChangedEvent::type) {
+        if (d->data) {
+            Q_EMIT colorGroupChanged(ColorGroup(d->data->colorGroup()));
+        }
+        return true;
+    }
+    if (type == FontChangedEvent::type) {
+        if (d->data) {
+            Q_EMIT defaultFontChanged(d->data->defaultFont());
+            Q_EMIT smallFontChanged(d->data->smallFont());
+        }
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void PlatformTheme::resolveThemeData()
+{
+    scheduleDescendantRefresh();
+
+    const std::shared_ptr<PlatformThemeData> before = d->data;
+
+    if (d->inherit) {
+        // Ancestors are found along the item tree; themes that only share a record are
+        // skipped, the nearest owner is the source.
+        for (QObject *candidate = nextThemeCandidate(parent()); candidate; candidate = nextThemeCandidate(candidate)) {
+            PlatformTheme *theme = existingTheme(candidate);
+            if (!theme || !theme->d->data || theme->d->data->ownerTheme() != theme) {
+                continue;
+            }
+            if (d->data == theme->d->data) {
+                return;
+            }
+            d->data = theme->d->data;
+            DataChangedEvent event(this, before, d->data);
+            QCoreApplication::sendEvent(this, &event);
+            return;
+        }
+        // No owning ancestor: keep whatever record we had, even an orphaned one.
+    } else if (d->data && d->data->ownerTheme() != this) {
+        d->data.reset();
+    }
+
+    if (!d->data) {
+        d->data = std::make_shared<PlatformThemeData>(this);
+        d->data->setColorSet(this, d->colorSet);
+        d->data->setColorGroup(this, d->colorGroup);
+    }
+
+    if (d->customColors) {
+        for (auto it = d->customColors->cbegin(); it != d->customColors->cend(); ++it) {
+            d->data->setColor(this, it.key(), it.value());
+        }
+    }
+
+    DataChangedEvent event(this, before, d->data);
+    QCoreApplication::sendEvent(this, &event);
+}
+
+void PlatformTheme::refreshDescendantThemes(QObject *object)
+{
+    if (!object) {
+        return;
+    }
+    // A copy: resolving may create or reparent objects.
+    const QObjectList children = object->children();
+    for (QObject *child : children) {
+        if (PlatformTheme *theme = existingTheme(child)) {
+            // That theme refreshes its own subtree from its own queued call.
+            theme->resolveThemeData();
+        } else {
+            refreshDescendantThemes(child);
+        }
+    }
+}
+
+void PlatformTheme::scheduleDescendantRefresh()
+{
+    if (d->descendantRefreshPending) {
+        return;
+    }
+    d->descendantRefreshPending = true;
+    // Queued on this theme: dropped if the theme is destroyed before the loop gets to it.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            d->descendantRefreshPending = false;
+            refreshDescendantThemes(parent());
+        },
+        Qt::QueuedConnection);
+}
+
+void PlatformTheme::scheduleColorsNotification()
+{
+    if (d->colorsNotificationPending) {
+        return;
+    }
+    d->colorsNotificationPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            if (d->data) {
+                Q_EMIT paletteChanged(d->data->palette());
+            }
+            Q_EMIT colorsChanged();
+            d->colorsNotificationPending = false;
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace Quillora

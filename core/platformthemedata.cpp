@@ -1,0 +1,153 @@
+#include "platformthemedata.h"
+
+#include "orderedobjectlist.h"
+#include "platformthemeevents.h"
+
+#include <QCoreApplication>
+
+namespace Quillora
+{
+
+class PlatformThemeData::Private
+{
+public:
+    // A subtree's record is shared by every theme in it, and teardown removes them one by one.
+    OrderedObjectList<PlatformTheme> sharingThemes;
+    bool paletteFromSlots = false;
+};
+
+PlatformThemeData::PlatformThemeData(PlatformTheme *owner)
+    : m_ownerTheme(owner)
+    , d(std::make_unique<Private>())
+{
+}
+
+PlatformThemeData::~PlatformThemeData() = default;
+
+template<typename Event, typename T>
+void PlatformThemeData::announce(PlatformTheme *origin, const T &before, const T &after)
+{
+    Event event(origin, before, after);
+    // Receivers may leave the record while they handle the event: they are skipped from then on.
+    d->sharingThemes.forEach([&event](PlatformTheme *theme) {
+        QCoreApplication::sendEvent(theme, &event);
+    });
+}
+
+void PlatformThemeData::setColorSet(PlatformTheme *sender, int colorSet)
+{
+    if (sender != m_ownerTheme || colorSet == m_colorSet) {
+        return;
+    }
+    const int before = m_colorSet;
+    m_colorSet = colorSet;
+    announce<PlatformThemeEvents::ColorSetChangedEvent>(sender, PlatformTheme::ColorSet(before),
+                                                        PlatformTheme::ColorSet(colorSet));
+}
+
+void PlatformThemeData::setColorGroup(PlatformTheme *sender, int colorGroup)
+{
+    if (sender != m_ownerTheme || colorGroup == m_colorGroup) {
+        return;
+    }
+    const int before = m_colorGroup;
+    m_colorGroup = colorGroup;
+    m_palette.setCurrentColorGroup(QPalette::ColorGroup(colorGroup));
+    announce<PlatformThemeEvents::ColorGroupChangedEvent>(sender, PlatformTheme::ColorGroup(before),
+                                                          PlatformTheme::ColorGroup(colorGroup));
+}
+
+void PlatformThemeData::setColor(PlatformTheme *sender, ColorSlot slot, const QColor &color)
+{
+    if (sender != m_ownerTheme || m_colors[slot] == color) {
+        return;
+    }
+    const QColor before = m_colors[slot];
+    m_colors[slot] = color;
+    // The palette is a function of all slots. Once it has been written from all of them,
+    // rewriting the changed slot's roles gives the same palette for far less work.
+    if (d->paletteFromSlots) {
+        writePaletteColor(m_palette, slot, color);
+    } else {
+        for (int i = 0; i < ColorSlotCount; ++i) {
+            writePaletteColor(m_palette, ColorSlot(i), m_colors[i]);
+        }
+        d->paletteFromSlots = true;
+    }
+    announce<PlatformThemeEvents::ColorChangedEvent>(sender, before, color);
+}
+
+void PlatformThemeData::setDefaultFont(PlatformTheme *sender, const QFont &font)
+{
+    if (sender != m_ownerTheme || font == m_defaultFont) {
+        return;
+    }
+    const QFont before = m_defaultFont;
+    m_defaultFont = font;
+    announce<PlatformThemeEvents::FontChangedEvent>(sender, before, font);
+}
+
+void PlatformThemeData::setSmallFont(PlatformTheme *sender, const QFont &font)
+{
+    if (sender != m_ownerTheme || font == m_smallFont) {
+        return;
+    }
+    const QFont before = m_smallFont;
+    m_smallFont = font;
+    announce<PlatformThemeEvents::FontChangedEvent>(sender, before, font);
+}
+
+QVector<PlatformTheme *> PlatformThemeData::sharingThemes() const
+{
+    return d->sharingThemes.toVector();
+}
+
+void PlatformThemeData::addSharingTheme(PlatformTheme *theme)
+{
+    d->sharingThemes.remove(theme);
+    d->sharingThemes.append(theme);
+}
+
+void PlatformThemeData::removeSharingTheme(PlatformTheme *theme)
+{
+    d->sharingThemes.remove(theme);
+}
+
+void PlatformThemeData::writePaletteColor(QPalette &palette, ColorSlot slot, const QColor &color)
+{
+    const auto write = [&palette, &color](QPalette::ColorRole role) {
+        palette.setBrush(QPalette::All, role, color);
+    };
+    switch (slot) {
+    case TextColor:
+        write(QPalette::Text);
+        write(QPalette::WindowText);
+        write(QPalette::ButtonText);
+        break;
+    case HighlightedTextColor:
+        write(QPalette::HighlightedText);
+        break;
+    case LinkColor:
+        write(QPalette::Link);
+        break;
+    case VisitedLinkColor:
+        write(QPalette::LinkVisited);
+        break;
+    case BackgroundColor:
+        write(QPalette::Window);
+        write(QPalette::Base);
+        write(QPalette::Button);
+        break;
+    case AlternateBackgroundColor:
+        write(QPalette::AlternateBase);
+        break;
+    case HighlightColor:
+        write(QPalette::Highlight);
+        break;
+    default:
+        // The other slots have no palette role.
+        break;
+    }
+}
+
+} // namespace Quillora

@@ -1,0 +1,868 @@
+#include "quilloratest.h"
+
+#include <Quillora/platformtheme.h>
+#include <Quillora/platformthemedata.h>
+#include <Quillora/platformthemeevents.h>
+
+#include <QHash>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <memory>
+
+using namespace Quillora;
+using namespace Quillora::PlatformThemeEvents;
+
+namespace
+{
+// Remembers, for every theme, the record it last took; themes announce that to themselves.
+class RecordProbe : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == DataChangedEvent::type) {
+            auto changed = static_cast<DataChangedEvent *>(event);
+            if (changed->origin == watched) {
+                records[watched] = changed->after;
+            }
+        }
+        return false;
+    }
+
+    QHash<QObject *, std::weak_ptr<PlatformThemeData>> records;
+};
+
+RecordProbe *probe = nullptr;
+
+std::shared_ptr<PlatformThemeData> recordOf(PlatformTheme *theme)
+{
+    return probe->records.value(theme).lock();
+}
+
+PlatformTheme *themeOf(QObject *object, bool create = true)
+{
+    return qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(object, create));
+}
+
+// One event-loop turn: the posted calls that are due now, not the ones they post in turn.
+void turn()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+void settle()
+{
+    for (int i = 0; i < 12; ++i) {
+        turn();
+    }
+}
+
+QString hex(const QColor &color)
+{
+    return color.isValid() ? color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb) : QStringLiteral("invalid");
+}
+
+// A tree of named items and plain objects; everything is deleted with the fixture.
+class Tree
+{
+public:
+    ~Tree()
+    {
+        qDeleteAll(roots);
+    }
+
+    QQuickItem *item(const QString &name, const QString &parent = QString())
+    {
+        QQuickItem *parentItem = parent.isEmpty() ? nullptr : qobject_cast<QQuickItem *>(nodes.value(parent));
+        auto item = new QQuickItem(parentItem);
+        add(item, name, parentItem);
+        return item;
+    }
+
+    // A plain QObject child: found by the descendant refresh, but not by parentItem().
+    QObject *object(const QString &name, const QString &parent)
+    {
+        auto object = new QObject(nodes.value(parent));
+        add(object, name, object->parent());
+        return object;
+    }
+
+    PlatformTheme *theme(const QString &name)
+    {
+        return themeOf(nodes.value(name));
+    }
+
+    // Name of the object whose theme owns the record that @p name's theme uses.
+    QString owner(const QString &name)
+    {
+        PlatformTheme *theme = themeOf(nodes.value(name), false);
+        if (!theme) {
+            return QStringLiteral("no theme");
+        }
+        const std::shared_ptr<PlatformThemeData> record = recordOf(theme);
+        if (!record) {
+            return QStringLiteral("no record");
+        }
+        return record->ownerTheme() ? record->ownerTheme()->parent()->objectName() : QStringLiteral("gone");
+    }
+
+    QHash<QString, QObject *> nodes;
+    QList<QObject *> roots;
+
+private:
+    void add(QObject *object, const QString &name, QObject *parent)
+    {
+        object->setObjectName(name);
+        nodes.insert(name, object);
+        if (!parent) {
+            roots.append(object);
+        }
+    }
+};
+
+// Counts every signal of a theme and keeps their order.
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(PlatformTheme *theme)
+    {
+        connect(theme, &PlatformTheme::colorsChanged, this, [this] { names << QStringLiteral("colorsChanged"); });
+        connect(theme, &PlatformTheme::defaultFontChanged, this, [this] { names << QStringLiteral("defaultFontChanged"); });
+        connect(theme, &PlatformTheme::smallFontChanged, this, [this] { names << QStringLiteral("smallFontChanged"); });
+        connect(theme, &PlatformTheme::colorSetChanged, this, [this] { names << QStringLiteral("colorSetChanged"); });
+        connect(theme, &PlatformTheme::colorGroupChanged, this, [this] { names << QStringLiteral("colorGroupChanged"); });
+        connect(theme, &PlatformTheme::paletteChanged, this, [this] { names << QStringLiteral("paletteChanged"); });
+        connect(theme, &PlatformTheme::inheritChanged, this, [this] { names << QStringLiteral("inheritChanged"); });
+    }
+
+    QStringList names;
+};
+} // namespace
+
+class tst_PlatformTheme : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The attached type must be known before the first lookup through the template.
+        qmlRegisterUncreatableType<PlatformTheme>("org.vesk.quillora.test", 1, 0, "Theme", QStringLiteral("attached only"));
+        probe = new RecordProbe;
+        probe->setParent(this);
+        QCoreApplication::instance()->installEventFilter(probe);
+    }
+
+    void eventTypesInLoadOrder()
+    {
+        const int types[] = {DataChangedEvent::type, ColorSetChangedEvent::type, ColorGroupChangedEvent::type,
+                             ColorChangedEvent::type, FontChangedEvent::type};
+        // Qt hands out registered types from the top down.
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(types[i] >= QEvent::User && types[i] <= QEvent::MaxUser);
+            if (i > 0) {
+                QVERIFY2(types[i] < types[i - 1], qPrintable(QString::number(i)));
+            }
+        }
+    }
+
+    void freshThemeOwnsEmptyRecord()
+    {
+        QQuickItem item;
+        // The base class fills nothing: every colour stays invalid.
+        PlatformTheme theme(&item);
+        const std::shared_ptr<PlatformThemeData> record = recordOf(&theme);
+        QVERIFY(record);
+        QCOMPARE(record->ownerTheme(), &theme);
+        QCOMPARE(record->sharingThemes(), QVector<PlatformTheme *>{&theme});
+        QCOMPARE(theme.colorSet(), PlatformTheme::Window);
+        QCOMPARE(theme.colorGroup(), PlatformTheme::Normal);
+        QCOMPARE(theme.inherit(), true);
+        const QMetaObject *mo = theme.metaObject();
+        for (int i = mo->indexOfProperty("textColor"); i <= mo->indexOfProperty("hoverColor"); ++i) {
+            QVERIFY2(!mo->property(i).read(&theme).value<QColor>().isValid(), mo->property(i).name());
+        }
+    }
+
+    // Every themed node of one fixed tree, its themes created in different orders: the
+    // owners come out the same once the refreshes have run.
+    void inheritance_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("top down") << QStringList{"root", "a1", "b", "b1", "b1x", "obj", "objChild"};
+        QTest::newRow("bottom up") << QStringList{"objChild", "obj", "b1x", "b1", "b", "a1", "root"};
+        QTest::newRow("mixed") << QStringList{"b1x", "root", "objChild", "a1", "b1", "obj", "b"};
+    }
+
+    void inheritance()
+    {
+        QFETCH(QStringList, order);
+        Tree t;
+        t.item("root");
+        t.item("a", "root");
+        t.item("a1", "a");
+        t.item("b", "root");
+        t.item("b1", "b");
+        t.item("b1x", "b1");
+        t.object("obj", "root");
+        t.object("objChild", "obj");
+        for (const QString &name : order) {
+            PlatformTheme *theme = t.theme(name);
+            if (name == QLatin1String("b")) {
+                theme->setInherit(false);
+            }
+        }
+        settle();
+
+        const QStringList themed{"root", "a1", "b", "b1", "b1x", "obj", "objChild"};
+        QStringList owners;
+        for (const QString &name : themed) {
+            owners << name + QLatin1Char('=') + t.owner(name);
+        }
+        QCOMPARE(owners, (QStringList{"root=root", "a1=root", "b=b", "b1=b", "b1x=b", "obj=root", "objChild=root"}));
+        // The record is really shared: the owner's custom colour shows through the plain objects too.
+        t.theme("root")->setCustomTextColor(QColor("#ff0000"));
+        QCOMPARE(hex(t.theme("objChild")->textColor()), QStringLiteral("#ff0000"));
+        QCOMPARE(hex(t.theme("b1x")->textColor()), QStringLiteral("#31363b"));
+    }
+
+    void reparenting_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("newParent"); // empty: no parent item
+        QTest::addColumn<QStringList>("owners"); // of x, x1, r2, z once settled
+
+        QTest::newRow("to another owner") << "x" << "r2" << QStringList{"r2", "r2", "r2", "r2"};
+        QTest::newRow("under a sharing theme") << "x" << "z" << QStringList{"r2", "r2", "r2", "r2"};
+        QTest::newRow("under an item without theme") << "x" << "y" << QStringList{"r1", "r1", "r2", "r2"};
+        QTest::newRow("under a theme that does not inherit") << "x" << "w" << QStringList{"w", "w", "r2", "r2"};
+        QTest::newRow("into a tree without themes keeps the record") << "x" << "lone" << QStringList{"r1", "r1", "r2", "r2"};
+        QTest::newRow("out of every tree keeps the record") << "x" << "" << QStringList{"r1", "r1", "r2", "r2"};
+        QTest::newRow("child alone") << "x1" << "r2" << QStringList{"r1", "r2", "r2", "r2"};
+        QTest::newRow("an owner moves into a tree") << "r2" << "x1" << QStringList{"r1", "r1", "r1", "r1"};
+    }
+
+    void reparenting()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, newParent);
+        QFETCH(QStringList, owners);
+
+        Tree t;
+        t.item("r1");
+        t.item("x", "r1");
+        t.item("x1", "x");
+        t.item("y", "r1");
+        t.item("w", "r1");
+        t.item("r2");
+        t.item("z", "r2");
+        t.item("lone");
+        for (const char *name : {"r1", "x", "x1", "w", "r2", "z"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        t.theme("w")->setInherit(false);
+        settle();
+        QCOMPARE((QStringList{t.owner("x"), t.owner("x1"), t.owner("r2"), t.owner("z")}),
+                 (QStringList{"r1", "r1", "r2", "r2"}));
+
+        qobject_cast<QQuickItem *>(t.nodes.value(item))->setParentItem(qobject_cast<QQuickItem *>(t.nodes.value(newParent)));
+        settle();
+        QCOMPARE((QStringList{t.owner("x"), t.owner("x1"), t.owner("r2"), t.owner("z")}), owners);
+    }
+
+    void themeOutlivesItsOwner()
+    {
+        Tree t;
+        t.item("root");
+        t.item("c", "root");
+        t.item("p");
+        t.item("q");
+        t.theme("root");
+        PlatformTheme *c = t.theme("c");
+        settle();
+        const std::shared_ptr<PlatformThemeData> record = recordOf(c);
+        QCOMPARE(t.owner("c"), QStringLiteral("root"));
+
+        // Out of the owner's item tree and out of its QObject tree, so it survives the owner.
+        qobject_cast<QQuickItem *>(t.nodes.value("c"))->setParentItem(qobject_cast<QQuickItem *>(t.nodes.value("p")));
+        t.nodes.value("c")->setParent(t.nodes.value("p"));
+        t.roots.removeOne(t.nodes.value("root"));
+        delete t.nodes.take("root");
+        settle();
+
+        QCOMPARE(recordOf(c), record);
+        QVERIFY(!record->ownerTheme());
+        QCOMPARE(record->sharingThemes(), QVector<PlatformTheme *>{c});
+        QCOMPARE(hex(c->textColor()), QStringLiteral("#31363b"));
+
+        // Searching again finds no owner and keeps the orphaned record.
+        qobject_cast<QQuickItem *>(t.nodes.value("c"))->setParentItem(qobject_cast<QQuickItem *>(t.nodes.value("q")));
+        settle();
+        QCOMPARE(recordOf(c), record);
+
+        // Nobody can change it any more: requests stay requests, custom colours stay local.
+        c->setColorSet(PlatformTheme::View);
+        c->setCustomBackgroundColor(QColor("#ff0000"));
+        QCOMPARE(c->colorSet(), PlatformTheme::Window);
+        QCOMPARE(hex(c->backgroundColor()), QStringLiteral("#ff0000"));
+        QCOMPARE(hex(record->color(PlatformThemeData::BackgroundColor)), QStringLiteral("#eff0f1"));
+
+        // Until the theme stops inheriting and takes a record of its own, requests and all.
+        c->setInherit(false);
+        QCOMPARE(recordOf(c)->ownerTheme(), c);
+        QCOMPARE(c->colorSet(), PlatformTheme::View);
+        QCOMPARE(hex(recordOf(c)->color(PlatformThemeData::BackgroundColor)), QStringLiteral("#ff0000"));
+        QCOMPARE(hex(c->textColor()), QStringLiteral("#31363b"));
+        QVERIFY(record->sharingThemes().isEmpty());
+    }
+
+    // root -> child -> grandchild, root -> sibling; one custom text colour on one theme.
+    void customColours_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("childOwns");
+        QTest::addColumn<QStringList>("seen"); // textColor of root, child, grandchild, sibling
+        QTest::addColumn<QString>("rootRecord");
+
+        const QString red = QStringLiteral("#ff0000");
+        const QString base = QStringLiteral("#31363b");
+        QTest::newRow("on the owner") << "root" << false << QStringList{red, red, red, red} << red;
+        QTest::newRow("on an inheriting theme") << "child" << false << QStringList{base, red, base, base} << base;
+        QTest::newRow("on a leaf") << "grandchild" << false << QStringList{base, base, red, base} << base;
+        QTest::newRow("on an owner inside the tree") << "child" << true << QStringList{base, red, red, base} << base;
+    }
+
+    void customColours()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, childOwns);
+        QFETCH(QStringList, seen);
+        QFETCH(QString, rootRecord);
+
+        Tree t;
+        t.item("root");
+        t.item("child", "root");
+        t.item("grandchild", "child");
+        t.item("sibling", "root");
+        for (const char *name : {"root", "child", "grandchild", "sibling"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        t.theme("child")->setInherit(!childOwns);
+        settle();
+
+        t.theme(target)->setCustomTextColor(QColor("#ff0000"));
+        QCOMPARE((QStringList{hex(t.theme("root")->textColor()), hex(t.theme("child")->textColor()),
+                              hex(t.theme("grandchild")->textColor()), hex(t.theme("sibling")->textColor())}),
+                 seen);
+        QCOMPARE(hex(recordOf(t.theme("root"))->color(PlatformThemeData::TextColor)), rootRecord);
+        // Other slots are untouched.
+        QCOMPARE(hex(t.theme(target)->backgroundColor()), QStringLiteral("#eff0f1"));
+    }
+
+    void customColourBeatsThemeSide()
+    {
+        Tree t;
+        t.item("root");
+        t.item("child", "root");
+        PlatformTheme *root = t.theme("root");
+        PlatformTheme *child = t.theme("child");
+        settle();
+
+        root->setCustomTextColor(QColor("#ff0000"));
+        root->setTextColor(QColor("#0000ff"));
+        QCOMPARE(hex(root->textColor()), QStringLiteral("#ff0000"));
+        QCOMPARE(hex(child->textColor()), QStringLiteral("#ff0000"));
+
+        // A reset on the owner leaves the shared slot transparent, not the theme's colour.
+        root->setCustomTextColor(QColor());
+        QCOMPARE(hex(root->textColor()), QStringLiteral("#00000000"));
+        QCOMPARE(hex(child->textColor()), QStringLiteral("#00000000"));
+
+        // Until the theme implementation sets it again.
+        root->setTextColor(QColor("#0000ff"));
+        QCOMPARE(hex(child->textColor()), QStringLiteral("#0000ff"));
+
+        // An inheriting theme's theme-side setter changes nothing.
+        child->setBackgroundColor(QColor("#00ff00"));
+        QCOMPARE(hex(child->backgroundColor()), QStringLiteral("#eff0f1"));
+    }
+
+    // root -> child -> leaf. A request on the owner applies at once; on an inheriting theme it
+    // waits until that theme owns a record, and the leaf follows it there.
+    void colourRequests_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("reportedBefore");
+        QTest::addColumn<QByteArray>("colour");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after"); // once the target stops inheriting
+        QTest::addColumn<QString>("leaf"); // once that has settled
+
+        QTest::newRow("set on the owner") << "root" << QByteArray("colorSet") << int(PlatformTheme::View)
+                                          << int(PlatformTheme::View) << QByteArray("backgroundColor") << "#fcfcfc"
+                                          << "#fcfcfc" << "#fcfcfc";
+        QTest::newRow("set on an inheriting theme")
+            << "child" << QByteArray("colorSet") << int(PlatformTheme::View) << int(PlatformTheme::Window)
+            << QByteArray("backgroundColor") << "#eff0f1" << "#fcfcfc" << "#fcfcfc";
+        QTest::newRow("complementary set on an inheriting theme")
+            << "child" << QByteArray("colorSet") << int(PlatformTheme::Complementary) << int(PlatformTheme::Window)
+            << QByteArray("textColor") << "#31363b" << "#eff0f1" << "#eff0f1";
+        QTest::newRow("group on the owner") << "root" << QByteArray("colorGroup") << int(PlatformTheme::Disabled)
+                                            << int(PlatformTheme::Disabled) << QByteArray("textColor") << "#2b2d2f"
+                                            << "#2b2d2f" << "#2b2d2f";
+        QTest::newRow("group on an inheriting theme")
+            << "child" << QByteArray("colorGroup") << int(PlatformTheme::Inactive) << int(PlatformTheme::Normal)
+            << QByteArray("highlightColor") << "#2196f3" << "#8ac5f3" << "#8ac5f3";
+    }
+
+    void colourRequests()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, property);
+        QFETCH(int, value);
+        QFETCH(int, reportedBefore);
+        QFETCH(QByteArray, colour);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, leaf);
+
+        Tree t;
+        t.item("root");
+        t.item("child", "root");
+        t.item("leaf", "child");
+        for (const char *name : {"root", "child", "leaf"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        PlatformTheme *theme = t.theme(target);
+
+        QVERIFY(theme->setProperty(property.constData(), value));
+        QCOMPARE(theme->property(property.constData()).toInt(), reportedBefore);
+        QCOMPARE(hex(theme->property(colour.constData()).value<QColor>()), before);
+
+        theme->setInherit(false);
+        QCOMPARE(theme->property(property.constData()).toInt(), value);
+        QCOMPARE(hex(theme->property(colour.constData()).value<QColor>()), after);
+
+        settle();
+        QCOMPARE(t.theme("leaf")->property(property.constData()).toInt(), value);
+        QCOMPARE(hex(t.theme("leaf")->property(colour.constData()).value<QColor>()), leaf);
+    }
+
+    // root -> a, root -> b. Two colour changes in one turn: the queued pair once per theme
+    // that saw a change, none before the loop runs.
+    void colourSignalsAreCompressed_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("custom"); // custom setters, else theme-side ones
+        QTest::addColumn<QList<int>>("counts"); // colorsChanged on root, a, b
+
+        QTest::newRow("custom colours on the owner") << "root" << true << QList<int>{1, 1, 1};
+        QTest::newRow("theme-side colours on the owner") << "root" << false << QList<int>{1, 1, 1};
+        QTest::newRow("custom colours on an inheriting theme") << "a" << true << QList<int>{0, 1, 0};
+        QTest::newRow("theme-side colours on an inheriting theme") << "a" << false << QList<int>{0, 0, 0};
+    }
+
+    void colourSignalsAreCompressed()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, custom);
+        QFETCH(QList<int>, counts);
+
+        Tree t;
+        t.item("root");
+        t.item("a", "root");
+        t.item("b", "root");
+        QList<PlatformTheme *> themes{t.theme("root"), t.theme("a"), t.theme("b")};
+        settle();
+
+        std::vector<std::unique_ptr<QSignalSpy>> colours;
+        std::vector<std::unique_ptr<QSignalSpy>> palettes;
+        for (PlatformTheme *theme : themes) {
+            colours.push_back(std::make_unique<QSignalSpy>(theme, &PlatformTheme::colorsChanged));
+            palettes.push_back(std::make_unique<QSignalSpy>(theme, &PlatformTheme::paletteChanged));
+        }
+        SignalLog log(themes.at(counts.at(0) ? 0 : 1));
+
+        PlatformTheme *theme = t.theme(target);
+        if (custom) {
+            theme->setCustomTextColor(QColor("#ff0000"));
+            theme->setCustomBackgroundColor(QColor("#0000ff"));
+        } else {
+            theme->setTextColor(QColor("#ff0000"));
+            theme->setBackgroundColor(QColor("#0000ff"));
+        }
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(colours.at(i)->count(), 0);
+            QCOMPARE(palettes.at(i)->count(), 0);
+        }
+
+        turn();
+        turn();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(colours.at(i)->count(), counts.at(i));
+            QCOMPARE(palettes.at(i)->count(), counts.at(i));
+        }
+        if (counts.at(0) || counts.at(1)) {
+            QCOMPARE(log.names, (QStringList{"paletteChanged", "colorsChanged"}));
+        }
+        if (counts.at(0)) {
+            // The record's palette, written from the new colours.
+            const QPalette palette = palettes.at(2)->first().first().value<QPalette>();
+            QCOMPARE(hex(palette.color(QPalette::WindowText)), QStringLiteral("#ff0000"));
+            QCOMPARE(hex(palette.color(QPalette::Base)), QStringLiteral("#0000ff"));
+        }
+    }
+
+    // root -> a. The owner's change reaches every sharing theme before the setter returns.
+    void synchronousSignals_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QStringList>("expectedSignals");
+
+        QTest::newRow("colour set") << 0 << QStringList{"colorSetChanged"};
+        QTest::newRow("colour group") << 1 << QStringList{"colorGroupChanged"};
+        QTest::newRow("default font") << 2 << QStringList{"defaultFontChanged", "smallFontChanged"};
+        QTest::newRow("small font") << 3 << QStringList{"defaultFontChanged", "smallFontChanged"};
+        QTest::newRow("colour") << 4 << QStringList{};
+    }
+
+    void synchronousSignals()
+    {
+        QFETCH(int, change);
+        QFETCH(QStringList, expectedSignals);
+
+        Tree t;
+        t.item("root");
+        t.item("a", "root");
+        PlatformTheme *root = t.theme("root");
+        PlatformTheme *a = t.theme("a");
+        settle();
+        SignalLog rootLog(root);
+        SignalLog aLog(a);
+
+        const QFont font(QStringLiteral("Serif"), 31);
+        switch (change) {
+        case 0:
+            root->setColorSet(PlatformTheme::Tooltip);
+            QCOMPARE(a->colorSet(), PlatformTheme::Tooltip);
+            break;
+        case 1:
+            root->setColorGroup(PlatformTheme::Inactive);
+            QCOMPARE(a->colorGroup(), PlatformTheme::Inactive);
+            QCOMPARE(a->palette().currentColorGroup(), QPalette::Inactive);
+            break;
+        case 2:
+            root->setDefaultFont(font);
+            QCOMPARE(a->defaultFont(), font);
+            break;
+        case 3:
+            root->setSmallFont(font);
+            QCOMPARE(a->smallFont(), font);
+            break;
+        case 4:
+            root->setCustomLinkColor(QColor("#123456"));
+            break;
+        }
+        QCOMPARE(rootLog.names, expectedSignals);
+        QCOMPARE(aLog.names, expectedSignals);
+    }
+
+    void inheritSpreadsOneLevelPerTurn()
+    {
+        Tree t;
+        t.item("root");
+        t.item("l1", "root");
+        t.item("l2", "l1");
+        t.item("l3", "l2");
+        t.item("l4", "l3");
+        for (const char *name : {"root", "l1", "l2", "l3", "l4"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        const auto owners = [&t] {
+            return QStringList{t.owner("l1"), t.owner("l2"), t.owner("l3"), t.owner("l4")};
+        };
+        QCOMPARE(owners(), (QStringList{"root", "root", "root", "root"}));
+
+        PlatformTheme *l1 = t.theme("l1");
+        SignalLog log(l1);
+        l1->setInherit(false);
+        QCOMPARE(l1->inherit(), false);
+        QCOMPARE(log.names,
+                 (QStringList{"colorSetChanged", "colorGroupChanged", "defaultFontChanged", "smallFontChanged", "inheritChanged"}));
+
+        const QList<QStringList> steps{
+            {"l1", "root", "root", "root"},
+            {"l1", "l1", "root", "root"},
+            {"l1", "l1", "l1", "root"},
+            {"l1", "l1", "l1", "l1"},
+        };
+        for (const QStringList &expected : steps) {
+            QCOMPARE(owners(), expected);
+            turn();
+        }
+        QCOMPARE(owners(), steps.last());
+
+        // And back: the old owner's record is given up at once, the subtree follows turn by turn.
+        l1->setInherit(true);
+        QCOMPARE(owners(), (QStringList{"root", "l1", "l1", "l1"}));
+        turn();
+        QCOMPARE(owners(), (QStringList{"root", "root", "l1", "l1"}));
+        settle();
+        QCOMPARE(owners(), (QStringList{"root", "root", "root", "root"}));
+    }
+
+    // Events sent by hand to an inheriting theme: which ones it takes, and what it emits.
+    void eventHandling_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<QStringList>("expectedSignals");
+
+        QTest::newRow("data changed, other origin") << 0 << false << QStringList{};
+        QTest::newRow("data changed, own origin")
+            << 1 << true << QStringList{"colorSetChanged", "colorGroupChanged", "defaultFontChanged", "smallFontChanged"};
+        QTest::newRow("colour set changed") << 2 << true << QStringList{"colorSetChanged"};
+        QTest::newRow("colour group changed") << 3 << true << QStringList{"colorGroupChanged"};
+        QTest::newRow("colour changed") << 4 << true << QStringList{};
+        QTest::newRow("font changed") << 5 << true << QStringList{"defaultFontChanged", "smallFontChanged"};
+        QTest::newRow("custom event, to QObject") << 6 << true << QStringList{};
+        QTest::newRow("other event, to QObject") << 7 << false << QStringList{};
+    }
+
+    void eventHandling()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, handled);
+        QFETCH(QStringList, expectedSignals);
+
+        Tree t;
+        t.item("root");
+        t.item("a", "root");
+        PlatformTheme *root = t.theme("root");
+        PlatformTheme *a = t.theme("a");
+        settle();
+        const std::shared_ptr<PlatformThemeData> record = recordOf(a);
+        const QVector<PlatformTheme *> sharing = record->sharingThemes();
+        SignalLog log(a);
+
+        std::unique_ptr<QEvent> event;
+        switch (kind) {
+        case 0:
+            event = std::make_unique<DataChangedEvent>(root, nullptr, std::make_shared<PlatformThemeData>(root));
+            break;
+        case 1:
+            event = std::make_unique<DataChangedEvent>(a, record, record);
+            break;
+        case 2:
+            event = std::make_unique<ColorSetChangedEvent>(root, PlatformTheme::Window, PlatformTheme::Tooltip);
+            break;
+        case 3:
+            event = std::make_unique<ColorGroupChangedEvent>(root, PlatformTheme::Normal, PlatformTheme::Disabled);
+            break;
+        case 4:
+            event = std::make_unique<ColorChangedEvent>(root, QColor("#000000"), QColor("#ffffff"));
+            break;
+        case 5:
+            event = std::make_unique<FontChangedEvent>(root, QFont(), QFont(QStringLiteral("Serif"), 31));
+            break;
+        case 6:
+            event = std::make_unique<QEvent>(QEvent::User);
+            break;
+        default:
+            event = std::make_unique<QEvent>(QEvent::Hide);
+            break;
+        }
+        QCOMPARE(QCoreApplication::sendEvent(a, event.get()), handled);
+        QCOMPARE(log.names, expectedSignals);
+        // The values come from the record, never from the event.
+        QCOMPARE(a->colorSet(), PlatformTheme::Window);
+        QCOMPARE(a->colorGroup(), PlatformTheme::Normal);
+        QCOMPARE(recordOf(a), record);
+        if (kind == 1) {
+            // Taken out and put back: the theme is now the last one to share the record.
+            QCOMPARE(record->sharingThemes(), (QVector<PlatformTheme *>{root, a}));
+        } else {
+            QCOMPARE(record->sharingThemes(), sharing);
+        }
+    }
+
+    void resetOfUnsetCustomColourIsSilent_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("owner") << "root";
+        QTest::newRow("inheriting") << "a";
+    }
+
+    void resetOfUnsetCustomColourIsSilent()
+    {
+        QFETCH(QString, target);
+        Tree t;
+        t.item("root");
+        t.item("a", "root");
+        t.theme("root");
+        t.theme("a");
+        settle();
+        SignalLog log(t.theme(target));
+        t.theme(target)->setCustomTextColor(QColor());
+        QVERIFY(t.theme(target)->metaObject()->property(t.theme(target)->metaObject()->indexOfProperty("linkColor")).reset(t.theme(target)));
+        settle();
+        QCOMPARE(log.names, QStringList{});
+        // The record keeps the theme's colour; only a reset of a set colour clears the slot.
+        QCOMPARE(hex(t.theme("root")->textColor()), QStringLiteral("#31363b"));
+        QCOMPARE(hex(t.theme("root")->linkColor()), QStringLiteral("#2196f3"));
+    }
+
+    void visitedLinkColour_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("afterReset");
+        QTest::newRow("owner") << "root" << "#00000000";
+        QTest::newRow("inheriting") << "a" << "#2196f3";
+    }
+
+    void visitedLinkColour()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, afterReset);
+        Tree t;
+        t.item("root");
+        t.item("a", "root");
+        t.theme("root");
+        PlatformTheme *theme = t.theme(target);
+        t.theme("a");
+        settle();
+
+        const QMetaProperty property = theme->metaObject()->property(theme->metaObject()->indexOfProperty("visitedLinkColor"));
+        QVERIFY(property.write(theme, QColor("#123456")));
+        QCOMPARE(hex(property.read(theme).value<QColor>()), QStringLiteral("#123456"));
+        QCOMPARE(hex(theme->visitedLinkColor()), QStringLiteral("#123456"));
+        QCOMPARE(hex(theme->linkColor()), QStringLiteral("#2196f3"));
+        QCOMPARE(hex(theme->textColor()), QStringLiteral("#31363b"));
+        QCOMPARE(hex(theme->palette().color(QPalette::LinkVisited)), QStringLiteral("#123456"));
+
+        QVERIFY(property.reset(theme));
+        QCOMPARE(hex(theme->visitedLinkColor()), afterReset);
+    }
+
+    // Each slot writes its palette roles, in every colour group, and no others.
+    void paletteRoles_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QList<int>>("roles");
+
+        const QList<QPair<const char *, QList<int>>> rows{
+            {"textColor", {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}},
+            {"disabledTextColor", {}},
+            {"highlightedTextColor", {QPalette::HighlightedText}},
+            {"activeTextColor", {}},
+            {"linkColor", {QPalette::Link}},
+            {"visitedLinkColor", {QPalette::LinkVisited}},
+            {"negativeTextColor", {}},
+            {"neutralTextColor", {}},
+            {"positiveTextColor", {}},
+            {"backgroundColor", {QPalette::Window, QPalette::Base, QPalette::Button}},
+            {"alternateBackgroundColor", {QPalette::AlternateBase}},
+            {"highlightColor", {QPalette::Highlight}},
+            {"activeBackgroundColor", {}},
+            {"linkBackgroundColor", {}},
+            {"visitedLinkBackgroundColor", {}},
+            {"negativeBackgroundColor", {}},
+            {"neutralBackgroundColor", {}},
+            {"positiveBackgroundColor", {}},
+            {"focusColor", {}},
+            {"hoverColor", {}},
+        };
+        for (const auto &row : rows) {
+            QTest::newRow(row.first) << QByteArray(row.first) << row.second;
+        }
+    }
+
+    void paletteRoles()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QList<int>, roles);
+
+        Tree t;
+        t.item("root");
+        t.item("a", "root");
+        PlatformTheme *root = t.theme("root");
+        PlatformTheme *a = t.theme("a");
+        settle();
+        const QPalette before = root->palette();
+
+        // On an inheriting theme: its own palette only.
+        QVERIFY(a->setProperty(property.constData(), QColor("#123456")));
+        const QPalette palette = a->palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::PlaceholderText) {
+                continue; // Qt derives it from Text
+            }
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                const QString expected =
+                    roles.contains(role) ? QStringLiteral("#123456") : hex(before.color(group, QPalette::ColorRole(role)));
+                QCOMPARE(hex(palette.color(group, QPalette::ColorRole(role))), expected);
+            }
+        }
+        QCOMPARE(root->palette(), before);
+
+        // On the owner: written into the record's palette.
+        QVERIFY(root->setProperty(property.constData(), QColor("#654321")));
+        for (int role : roles) {
+            QCOMPARE(hex(recordOf(root)->palette().color(QPalette::Disabled, QPalette::ColorRole(role))), QStringLiteral("#654321"));
+        }
+    }
+
+    void setPaletteAndIconColoringAreQuiet()
+    {
+        Tree t;
+        t.item("root");
+        PlatformTheme *theme = t.theme("root");
+        settle();
+        SignalLog log(theme);
+
+        QPalette red;
+        red.setColor(QPalette::Text, QColor("#ff0000"));
+        theme->setPalette(red);
+        QVERIFY(!theme->supportsIconColoring());
+        theme->setSupportsIconColoring(true);
+        settle();
+        QCOMPARE(log.names, QStringList{});
+        QVERIFY(theme->supportsIconColoring());
+        QCOMPARE(hex(theme->palette().color(QPalette::Text)), QStringLiteral("#31363b"));
+    }
+
+    void rootReconfirmsItsRecord()
+    {
+        Tree t;
+        t.item("root");
+        t.item("a", "root");
+        PlatformTheme *root = t.theme("root");
+        PlatformTheme *a = t.theme("a");
+        settle();
+        SignalLog rootLog(root);
+        SignalLog aLog(a);
+
+        // Entering a window changes both parent and window: two re-resolves. The root keeps its
+        // record and says so each time, the queued pair comes once; a theme that already shares
+        // the nearest owner's record stays silent.
+        QQuickWindow window;
+        qobject_cast<QQuickItem *>(t.nodes.value("root"))->setParentItem(window.contentItem());
+        QCOMPARE(t.owner("root"), QStringLiteral("root"));
+        settle();
+        const QStringList resolved{"colorSetChanged", "colorGroupChanged", "defaultFontChanged", "smallFontChanged"};
+        QCOMPARE(rootLog.names, resolved + resolved + QStringList({"paletteChanged", "colorsChanged"}));
+        QCOMPARE(aLog.names, QStringList{});
+        qobject_cast<QQuickItem *>(t.nodes.value("root"))->setParentItem(nullptr);
+    }
+};
+
+QUILLORA_TEST_MAIN(tst_PlatformTheme)
+
+#include "tst_platformtheme.moc"
