@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
+import org.vesk.quillora 2.20 as Q
 
 // A title: level 1 is the largest, level 5 the size of body text.
 QQC2.Label {
@@ -14,7 +15,10 @@ QQC2.Label {
     property int level: 1
     property int type: Heading.Type.Normal
 
-    font.pointSize: __p.baseSize * __p.factor
+    color: root.enabled ? Q.Theme.textColor : Q.Theme.disabledTextColor
+    linkColor: Q.Theme.linkColor
+    font.family: Q.Theme.defaultFont.family
+    font.pointSize: Q.Theme.defaultFont.pointSize * __p.factor
     font.weight: root.type === Heading.Type.Primary ? Font.DemiBold : Font.Normal
     opacity: root.type === Heading.Type.Secondary ? 0.7 : 1.0
     wrapMode: Text.WordWrap
@@ -25,7 +29,6 @@ QQC2.Label {
 
     QtObject {
         id: __p
-        readonly property real baseSize: Qt.application.font.pointSize
         readonly property real factor: [1.35, 1.20, 1.15, 1.10, 1.0][Math.max(1, Math.min(5, root.level)) - 1]
     }
 }

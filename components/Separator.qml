@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import org.vesk.quillora 2.20 as Q
 
-// A hairline between two areas; Light is for separations inside one area.
+// A hairline between two areas, blended from the theme's text and background colours;
+// Light is for separations inside one area.
 Rectangle {
     id: root
 
@@ -13,15 +15,10 @@ Rectangle {
 
     implicitWidth: 1
     implicitHeight: 1
-    color: Qt.tint(__p.palette.window, Qt.rgba(__p.palette.windowText.r, __p.palette.windowText.g,
-                                               __p.palette.windowText.b,
-                                               root.weight === Separator.Weight.Light ? 0.1 : 0.2))
+    color: Qt.tint(Q.Theme.backgroundColor,
+                   Qt.rgba(Q.Theme.textColor.r, Q.Theme.textColor.g, Q.Theme.textColor.b,
+                           root.weight === Separator.Weight.Light ? 0.1 : 0.2))
 
     Accessible.role: Accessible.Separator
     Accessible.ignored: true
-
-    QtObject {
-        id: __p
-        readonly property SystemPalette palette: SystemPalette {}
-    }
 }

@@ -14,13 +14,54 @@ TestCase {
     Component { id: labelComponent; Q.Label { text: "Some text" } }
     Component { id: headingComponent; Q.Heading { text: "Title" } }
     Component { id: actionComponent; Q.Action { text: "Open"; Q.Action { text: "Child" } } }
+    Component {
+        id: complementaryArea
+        Item {
+            property alias label: areaLabel
+            property alias heading: areaHeading
+            property alias separator: areaSeparator
+            Q.Theme.inherit: false
+            Q.Theme.colorSet: Q.Theme.Complementary
+            Q.Label { id: areaLabel; text: "On a dark area" }
+            Q.Heading { id: areaHeading; text: "Dark title" }
+            Q.Separator { id: areaSeparator }
+        }
+    }
+
+    QtObject { id: colorProbe; property color value }
+
+    function fuzzyCompareColor(actual, expected, message) {
+        colorProbe.value = expected;
+        const e = colorProbe.value;
+        for (const channel of ["r", "g", "b", "a"])
+            verify(Math.abs(actual[channel] - e[channel]) <= 1.5 / 255,
+                   message + ": " + actual + " is not " + expected);
+    }
 
     function test_separator() {
         const separator = createTemporaryObject(separatorComponent, testCase);
         verify(separator);
         compare(separator.implicitWidth, 1);
         compare(separator.implicitHeight, 1);
-        verify(separator.color.a > 0);
+        // 20 % of the window's text colour over its background.
+        fuzzyCompareColor(separator.color, "#c9cbcd", "normal weight");
+        separator.weight = Q.Separator.Weight.Light;
+        fuzzyCompareColor(separator.color, "#dcdddf", "light weight");
+    }
+
+    // The text components follow the theme of the area they sit in.
+    function test_themeColors() {
+        const area = createTemporaryObject(complementaryArea, testCase);
+        verify(area);
+        compare(area.label.color, "#eff0f1");
+        compare(area.heading.color, "#eff0f1");
+        // 20 % of #eff0f1 over #31363b.
+        fuzzyCompareColor(area.separator.color, "#575b5f", "complementary separator");
+
+        const label = createTemporaryObject(labelComponent, testCase);
+        compare(label.color, "#31363b");
+        label.enabled = false;
+        compare(label.color, "#9931363b");
     }
 
     function test_label() {
