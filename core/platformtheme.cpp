@@ -665,11 +665,13 @@ void PlatformTheme::scheduleColorsNotification()
     QMetaObject::invokeMethod(
         this,
         [this]() {
+            // Cleared first: a colour changed by a handler of these signals is announced
+            // again on the next turn instead of being lost.
+            d->colorsNotificationPending = false;
             if (d->data) {
                 Q_EMIT paletteChanged(d->data->palette());
             }
             Q_EMIT colorsChanged();
-            d->colorsNotificationPending = false;
         },
         Qt::QueuedConnection);
 }

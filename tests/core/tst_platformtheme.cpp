@@ -519,6 +519,28 @@ private Q_SLOTS:
         }
     }
 
+    // A handler of colorsChanged that changes a colour again is told about that change too.
+    void colourChangedByHandlerIsAnnounced()
+    {
+        Tree t;
+        t.item("root");
+        PlatformTheme *theme = t.theme("root");
+        settle();
+
+        QSignalSpy colours(theme, &PlatformTheme::colorsChanged);
+        QStringList seen;
+        connect(theme, &PlatformTheme::colorsChanged, this, [&]() {
+            seen << hex(theme->textColor());
+            if (seen.size() == 1) {
+                theme->setCustomTextColor(QColor("#00ff00"));
+            }
+        });
+        theme->setCustomTextColor(QColor("#ff0000"));
+        settle();
+        QCOMPARE(seen, (QStringList{"#ff0000", "#00ff00"}));
+        QCOMPARE(colours.count(), 2);
+    }
+
     // root -> a. The owner's change reaches every sharing theme before the setter returns.
     void synchronousSignals_data()
     {
