@@ -151,16 +151,6 @@ QProcessEnvironment environment(const QString &style)
     return env;
 }
 
-QString value(const QStringList &lines, const QString &key)
-{
-    for (const QString &line : lines) {
-        if (line.startsWith(key + QLatin1String(": "))) {
-            return line.mid(key.size() + 2);
-        }
-    }
-    return QStringLiteral("<no %1>").arg(key);
-}
-
 // The child's messages, without the platform's note about its runtime directory.
 QStringList messages(const QString &errors)
 {
@@ -337,8 +327,8 @@ private Q_SLOTS:
             QuilloraTest::runChild({QStringLiteral("plugin")}, environment(QStringLiteral("teststyle")));
         QCOMPARE(result.exitCode, 0);
         const QStringList lines = result.output.split(QLatin1Char('\n'));
-        QCOMPARE(value(lines, QStringLiteral("factory")), QStringLiteral("found"));
-        QCOMPARE(value(lines, QStringLiteral("theme")), QStringLiteral("Quillora::BasicTheme"));
+        QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("factory")), QStringLiteral("found"));
+        QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("theme")), QStringLiteral("Quillora::BasicTheme"));
     }
 
     // One fresh process per style: the definition loads once per process.
@@ -393,12 +383,12 @@ private Q_SLOTS:
         QStringList seenBefore;
         QStringList seenAfter;
         for (const QString &key : keys) {
-            seenBefore << value(lines, key);
-            seenAfter << value(lines, QStringLiteral("after ") + key);
+            seenBefore << QuilloraTest::lineValue(lines, key);
+            seenAfter << QuilloraTest::lineValue(lines, QStringLiteral("after ") + key);
         }
         QCOMPARE(seenBefore, before);
         QCOMPARE(seenAfter, after);
-        QCOMPARE(value(lines, QStringLiteral("log")).split(QLatin1Char('|'), Qt::SkipEmptyParts), log);
+        QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("log")).split(QLatin1Char('|'), Qt::SkipEmptyParts), log);
     }
 
     void iconFromTheme()
@@ -406,10 +396,10 @@ private Q_SLOTS:
         const QuilloraTest::ChildResult result = QuilloraTest::runChild({QStringLiteral("change background")}, environment(QString()));
         QCOMPARE(result.exitCode, 0);
         const QStringList lines = result.output.split(QLatin1Char('\n'));
-        QCOMPARE(value(lines, QStringLiteral("icon")), QStringLiteral("go-next"));
-        QCOMPARE(value(lines, QStringLiteral("coloured icon")), QStringLiteral("go-next"));
-        QCOMPARE(value(lines, QStringLiteral("same pixels")), QStringLiteral("yes"));
-        QCOMPARE(value(lines, QStringLiteral("unknown icon")), QStringLiteral("null"));
+        QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("icon")), QStringLiteral("go-next"));
+        QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("coloured icon")), QStringLiteral("go-next"));
+        QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("same pixels")), QStringLiteral("yes"));
+        QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("unknown icon")), QStringLiteral("null"));
     }
 
     void missingFileIsADebugMessage()

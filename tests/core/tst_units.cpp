@@ -72,23 +72,6 @@ int child(const QStringList &args)
     return 0;
 }
 
-// The messages of the child's "qn.quillora" lines; a line of another severity keeps its
-// prefix so that it cannot pass for a warning.
-QStringList quilloraMessages(const QString &errors)
-{
-    QStringList messages;
-    const QString warningPrefix = QStringLiteral("warning qn.quillora: ");
-    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
-        if (line.startsWith(warningPrefix)) {
-            messages << line.mid(warningPrefix.size());
-        } else if (line.contains(QLatin1String("qn.quillora"))) {
-            messages << line;
-        }
-    }
-    return messages;
-}
-
 QFont fontWithPixelSize(int pixelSize)
 {
     QFont font = QGuiApplication::font();
@@ -637,11 +620,11 @@ private Q_SLOTS:
         QFETCH(QStringList, messages);
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
+        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QuilloraTest::messagePattern);
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
         const QuilloraTest::ChildResult result = QuilloraTest::runChild(reads, env);
         QCOMPARE(result.exitCode, 0);
-        QCOMPARE(quilloraMessages(result.errors), messages);
+        QCOMPARE(QuilloraTest::quilloraMessages(result.errors), messages);
     }
 };
 

@@ -55,15 +55,6 @@ QString errorText(const QList<QQmlError> &errors)
     return texts.join(QLatin1Char('\n'));
 }
 
-QString value(const QStringList &lines, const QString &key)
-{
-    for (const QString &line : lines) {
-        if (line.startsWith(key + QLatin1String(": "))) {
-            return line.mid(key.size() + 2);
-        }
-    }
-    return QStringLiteral("<no %1>").arg(key);
-}
 } // namespace
 
 class tst_QuilloraPlugin : public QObject
@@ -119,22 +110,22 @@ private Q_SLOTS:
         const QStringList lines = result.output.split(QLatin1Char('\n'));
 
         const QString icons = bundlePath + QStringLiteral("icons");
-        const QString fallback = value(lines, QStringLiteral("fallback"));
+        const QString fallback = QuilloraTest::lineValue(lines, QStringLiteral("fallback"));
         if (internalSearchPaths) {
-            QCOMPARE(value(lines, QStringLiteral("theme")), theme);
-            QCOMPARE(value(lines, QStringLiteral("search")), bundlePath + QStringLiteral(".|:/icons"));
+            QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("theme")), theme);
+            QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("search")), bundlePath + QStringLiteral(".|:/icons"));
             QVERIFY2(!fallback.split(QLatin1Char('|')).contains(icons), qPrintable(fallback));
         } else {
             if (!theme.isNull()) {
-                QCOMPARE(value(lines, QStringLiteral("theme")), theme);
+                QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("theme")), theme);
             }
-            QVERIFY(value(lines, QStringLiteral("theme")) != QLatin1String("cindral-internal"));
-            QVERIFY2(!value(lines, QStringLiteral("search")).contains(bundlePath), qPrintable(result.output));
+            QVERIFY(QuilloraTest::lineValue(lines, QStringLiteral("theme")) != QLatin1String("cindral-internal"));
+            QVERIFY2(!QuilloraTest::lineValue(lines, QStringLiteral("search")).contains(bundlePath), qPrintable(result.output));
             QCOMPARE(fallback.split(QLatin1Char('|')).last(), icons);
         }
         // With any icon theme in use the module's own icons are reachable by name.
         if (!theme.isEmpty()) {
-            QCOMPARE(value(lines, QStringLiteral("go-next")), QStringLiteral("found"));
+            QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("go-next")), QStringLiteral("found"));
         }
     }
 

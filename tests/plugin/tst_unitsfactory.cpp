@@ -55,20 +55,6 @@ int child(const QStringList &args)
     return 0;
 }
 
-QStringList quilloraMessages(const QString &errors)
-{
-    QStringList messages;
-    const QString warningPrefix = QStringLiteral("warning qn.quillora: ");
-    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
-        if (line.startsWith(warningPrefix)) {
-            messages << line.mid(warningPrefix.size());
-        } else if (line.contains(QLatin1String("qn.quillora"))) {
-            messages << line;
-        }
-    }
-    return messages;
-}
 } // namespace
 
 class tst_UnitsFactory : public QObject
@@ -109,13 +95,13 @@ private Q_SLOTS:
         if (!style.isNull()) {
             env.insert(QStringLiteral("QT_QUICK_CONTROLS_STYLE"), style);
         }
-        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
+        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QuilloraTest::messagePattern);
 
         const QuilloraTest::ChildResult result = QuilloraTest::runChild({pluginDir, QStringLiteral("2")}, env);
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.output, units + QLatin1Char('\n') + units + QLatin1Char('\n'));
         const QStringList expected = warning.isEmpty() ? QStringList() : QStringList{warning, warning};
-        QCOMPARE(quilloraMessages(result.errors), expected);
+        QCOMPARE(QuilloraTest::quilloraMessages(result.errors), expected);
     }
 };
 

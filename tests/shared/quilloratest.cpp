@@ -54,6 +54,33 @@ void prepareEngine(QQmlEngine *engine)
     }
 }
 
+const QString messagePattern = QStringLiteral("%{type} %{category}: %{message}");
+
+QStringList quilloraMessages(const QString &errors)
+{
+    QStringList messages;
+    const QString warningPrefix = QStringLiteral("warning qn.quillora: ");
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        if (line.startsWith(warningPrefix)) {
+            messages << line.mid(warningPrefix.size());
+        } else if (line.contains(QLatin1String("qn.quillora"))) {
+            messages << line;
+        }
+    }
+    return messages;
+}
+
+QString lineValue(const QStringList &lines, const QString &key)
+{
+    for (const QString &line : lines) {
+        if (line.startsWith(key + QLatin1String(": "))) {
+            return line.mid(key.size() + 2);
+        }
+    }
+    return QStringLiteral("<no %1>").arg(key);
+}
+
 ChildResult runChild(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;

@@ -38,6 +38,15 @@ struct ChildResult {
     QString errors; // standard error
 };
 
+/// The "qn.quillora" warnings that a child printed, in order. The child must run in an
+/// environment with QT_MESSAGE_PATTERN set to messagePattern; a message of another severity
+/// on that category keeps its tag, so that it cannot pass for a warning.
+QStringList quilloraMessages(const QString &errors);
+extern const QString messagePattern;
+
+/// The value of the line "key: value" among @p lines, or "<no key>".
+QString lineValue(const QStringList &lines, const QString &key);
+
 /// Runs this binary again with "--child" followed by @p arguments in @p environment.
 ChildResult runChild(const QStringList &arguments,
                      const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
