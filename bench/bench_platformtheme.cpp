@@ -12,10 +12,16 @@
 using namespace Quillora;
 
 // The cost of themes on a realistic tree: 10,000 items, 10 levels deep (a root and 1,111
-// chains of nine items below it), every item reading its Theme.textColor.
+// chains of nine items below it), every item reading its Theme.textColor. The environment
+// variable QUILLORA_BENCH_CHAINS sets another number of chains, so that runs of different
+// sizes show how each cost grows with the tree.
 namespace
 {
-constexpr int chains = 1111;
+const int chains = [] {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue("QUILLORA_BENCH_CHAINS", &ok);
+    return ok && value > 0 ? value : 1111;
+}();
 constexpr int chainLength = 9;
 
 struct Tree {
@@ -78,6 +84,7 @@ class BenchPlatformTheme : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        qInfo("tree of %d items, %d levels deep", 1 + chains * chainLength, 1 + chainLength);
         qmlRegisterUncreatableType<PlatformTheme>("org.vesk.quillora.bench", 1, 0, "Theme", QStringLiteral("attached only"));
     }
 
