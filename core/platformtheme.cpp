@@ -5,6 +5,7 @@
 #include "platformthemeevents.h"
 #include "quillorapluginfactory.h"
 #include "themelookup.h"
+#include "themeupdatequeue.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -87,6 +88,9 @@ public:
 
     std::shared_ptr<PlatformThemeData> data;
     std::unique_ptr<QMap<PlatformThemeData::ColorSlot, QColor>> customColors;
+    // The queue entries of the pending updates, valid while their flags are set.
+    ThemeUpdateQueue::Ticket colorsNotificationTicket = 0;
+    ThemeUpdateQueue::Ticket descendantRefreshTicket = 0;
     bool inherit : 1;
     bool supportsIconColoring : 1;
     bool colorsNotificationPending : 1;
@@ -109,6 +113,17 @@ PlatformTheme::PlatformTheme(QObject *parent)
 
 PlatformTheme::~PlatformTheme()
 {
+    // Updates still due are dropped with the theme.
+    if (d->colorsNotificationPending || d->descendantRefreshPending) {
+        if (ThemeUpdateQueue *queue = ThemeUpdateQueue::existingForCurrentThread()) {
+            if (d->colorsNotificationPending) {
+                queue->cancel(d->colorsNotificationTicket, this);
+            }
+            if (d->descendantRefreshPending) {
+                queue->cancel(d->descendantRefreshTicket, this);
+            }
+        }
+    }
     if (d->data) {
         d->data->removeSharingTheme(this);
     }
@@ -646,14 +661,14 @@ void PlatformTheme::scheduleDescendantRefresh()
         return;
     }
     d->descendantRefreshPending = true;
-    // Queued on this theme: dropped if the theme is destroyed before the loop gets to it.
-    QMetaObject::invokeMethod(
-        this,
-        [this]() {
-            d->descendantRefreshPending = false;
-            refreshDescendantThemes(parent());
-        },
-        Qt::QueuedConnection);
+    // The thread's themes share one queue rather than posting a call each: see
+    // ThemeUpdateQueue for why.
+    if (ThemeUpdateQueue *queue = ThemeUpdateQueue::forCurrentThread()) {
+        d->descendantRefreshTicket = queue->schedule(this, [](PlatformTheme *theme) {
+            theme->d->descendantRefreshPending = false;
+            refreshDescendantThemes(theme->parent());
+        });
+    }
 }
 
 void PlatformTheme::scheduleColorsNotification()
@@ -662,18 +677,17 @@ void PlatformTheme::scheduleColorsNotification()
         return;
     }
     d->colorsNotificationPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this]() {
+    if (ThemeUpdateQueue *queue = ThemeUpdateQueue::forCurrentThread()) {
+        d->colorsNotificationTicket = queue->schedule(this, [](PlatformTheme *theme) {
             // Cleared first: a colour changed by a handler of these signals is announced
             // again on the next turn instead of being lost.
-            d->colorsNotificationPending = false;
-            if (d->data) {
-                Q_EMIT paletteChanged(d->data->palette());
+            theme->d->colorsNotificationPending = false;
+            if (theme->d->data) {
+                Q_EMIT theme->paletteChanged(theme->d->data->palette());
             }
-            Q_EMIT colorsChanged();
-        },
-        Qt::QueuedConnection);
+            Q_EMIT theme->colorsChanged();
+        });
+    }
 }
 
 } // namespace Quillora

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <utility>
 
 using namespace Quillora;
 using namespace Quillora::PlatformThemeEvents;
@@ -139,6 +140,26 @@ public:
     }
 
     QStringList names;
+};
+
+// The signals of several themes in one sequence, each as "<item name> <signal>": the queued
+// colorsChanged, and colorSetChanged for the synchronous ones of a record change.
+class SequenceLog : public QObject
+{
+public:
+    void watch(PlatformTheme *theme)
+    {
+        const QString name = theme->parent()->objectName();
+        connect(theme, &PlatformTheme::colorsChanged, this, [this, name] { entries << name + QStringLiteral(" colorsChanged"); });
+        connect(theme, &PlatformTheme::colorSetChanged, this, [this, name] { entries << name + QStringLiteral(" colorSetChanged"); });
+    }
+
+    QStringList take()
+    {
+        return std::exchange(entries, QStringList());
+    }
+
+    QStringList entries;
 };
 } // namespace
 
@@ -858,6 +879,141 @@ private Q_SLOTS:
         QCOMPARE(log.names, QStringList{});
         QVERIFY(theme->supportsIconColoring());
         QCOMPARE(hex(theme->palette().color(QPalette::Text)), QStringLiteral("#31363b"));
+    }
+
+    // r1 -> x; r2 -> w -> w1. Queued work of both kinds runs in the order it was asked for:
+    // the colours of r1's subtree, then the refresh of w's subtree (w1 moves to w's new
+    // record), then the colours of w.
+    void queuedWorkKeepsItsOrder()
+    {
+        Tree t;
+        t.item("r1");
+        t.item("x", "r1");
+        t.item("r2");
+        t.item("w", "r2");
+        t.item("w1", "w");
+        for (const char *name : {"r1", "x", "r2", "w", "w1"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        SequenceLog log;
+        for (const char *name : {"r1", "x", "w", "w1"}) {
+            log.watch(t.theme(QString::fromLatin1(name)));
+        }
+
+        t.theme("r1")->setCustomTextColor(QColor("#ff0000"));
+        t.theme("w")->setInherit(false);
+        QCOMPARE(log.take(), QStringList{"w colorSetChanged"});
+        turn();
+        QCOMPARE(log.take(), (QStringList{"r1 colorsChanged", "x colorsChanged", "w1 colorSetChanged", "w colorsChanged"}));
+        turn();
+        QCOMPARE(log.take(), QStringList{"w1 colorsChanged"});
+    }
+
+    // root -> l1 -> l2, and y. Work asked for while a turn runs waits for the next turn, also
+    // when it is asked for by another queued call that was waiting before the themes' work.
+    void workAskedForDuringATurnWaitsForTheNext()
+    {
+        Tree t;
+        t.item("root");
+        t.item("l1", "root");
+        t.item("l2", "l1");
+        t.item("y");
+        for (const char *name : {"root", "l1", "l2", "y"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        SequenceLog log;
+        log.watch(t.theme("l1"));
+        log.watch(t.theme("y"));
+
+        QMetaObject::invokeMethod(
+            this,
+            [&t] {
+                t.theme("l1")->setInherit(false);
+            },
+            Qt::QueuedConnection);
+        t.theme("y")->setCustomTextColor(QColor("#ff0000"));
+
+        turn();
+        QCOMPARE(log.take(), (QStringList{"l1 colorSetChanged", "y colorsChanged"}));
+        QCOMPARE((QStringList{t.owner("l1"), t.owner("l2")}), (QStringList{"l1", "root"}));
+        turn();
+        QCOMPARE(log.take(), QStringList{"l1 colorsChanged"});
+        QCOMPARE(t.owner("l2"), QStringLiteral("l1"));
+    }
+
+    // r -> a, b, c, all sharing r's record. A theme destroyed before its queued work comes
+    // up misses it; the themes after it still get theirs.
+    void destroyedThemeMissesItsTurn_data()
+    {
+        QTest::addColumn<bool>("byHandler");
+        QTest::newRow("destroyed before the turn") << false;
+        QTest::newRow("destroyed by a handler earlier in the turn") << true;
+    }
+
+    void destroyedThemeMissesItsTurn()
+    {
+        QFETCH(bool, byHandler);
+        Tree t;
+        t.item("r");
+        for (const char *name : {"a", "b", "c"}) {
+            t.item(QString::fromLatin1(name), "r");
+        }
+        for (const char *name : {"r", "a", "b", "c"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        SequenceLog log;
+        for (const char *name : {"r", "a", "b", "c"}) {
+            log.watch(t.theme(QString::fromLatin1(name)));
+        }
+        const auto destroyB = [&t] {
+            delete t.nodes.take("b");
+        };
+        if (byHandler) {
+            connect(t.theme("r"), &PlatformTheme::colorsChanged, this, destroyB);
+        }
+
+        t.theme("r")->setCustomTextColor(QColor("#ff0000"));
+        if (!byHandler) {
+            destroyB();
+        }
+        turn();
+        QCOMPARE(log.take(), (QStringList{"r colorsChanged", "a colorsChanged", "c colorsChanged"}));
+    }
+
+    // r -> a, b. A handler that runs an event loop of its own, as a modal dialog does: the
+    // rest of the turn's queued work happens inside that loop, and only once.
+    void nestedLoopRunsTheRestOfTheTurn()
+    {
+        Tree t;
+        t.item("r");
+        t.item("a", "r");
+        t.item("b", "r");
+        for (const char *name : {"r", "a", "b"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        SequenceLog log;
+        for (const char *name : {"r", "a", "b"}) {
+            log.watch(t.theme(QString::fromLatin1(name)));
+        }
+        bool nested = false;
+        QStringList seenInside;
+        connect(t.theme("r"), &PlatformTheme::colorsChanged, this, [&] {
+            if (!nested) {
+                nested = true;
+                QCoreApplication::sendPostedEvents();
+                seenInside = log.entries;
+            }
+        });
+
+        t.theme("r")->setCustomTextColor(QColor("#ff0000"));
+        turn();
+        QCOMPARE(seenInside, (QStringList{"r colorsChanged", "a colorsChanged", "b colorsChanged"}));
+        settle();
+        QCOMPARE(log.take(), seenInside);
     }
 
     void rootReconfirmsItsRecord()
