@@ -64,8 +64,11 @@ BasicTheme::~BasicTheme()
 
 void BasicTheme::applyDefinition()
 {
+    // Fetched first even when nothing is applied: the first request loads the definition.
     const BasicThemeDefinition *definition = definitionOf(this);
-    if (!definition) {
+    // Every theme of a subtree re-applies when its record changes, but only the owner's
+    // writes reach the record; for the others each setter below would be ignored.
+    if (!definition || !ownsThemeData()) {
         return;
     }
 

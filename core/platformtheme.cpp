@@ -12,6 +12,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <utility>
+
 namespace Quillora
 {
 
@@ -27,18 +29,19 @@ public:
         , supportsIconColoring(false)
         , colorsNotificationPending(false)
         , descendantRefreshPending(false)
+        , ownsData(false)
         , colorSet(PlatformTheme::Window)
         , colorGroup(PlatformTheme::Normal)
     {
     }
 
-    QColor color(const PlatformTheme *theme, PlatformThemeData::ColorSlot slot) const
+    QColor color(PlatformThemeData::ColorSlot slot) const
     {
         if (!data) {
             return QColor();
         }
         // The owner's custom colours are already written into the record.
-        if (customColors && data->ownerTheme() != theme) {
+        if (customColors && !ownsData) {
             const auto it = customColors->constFind(slot);
             if (it != customColors->constEnd()) {
                 return *it;
@@ -76,7 +79,7 @@ public:
             theme->scheduleColorsNotification();
             return;
         }
-        if (it != customColors->end() && *it == color && (!data || data->ownerTheme() != theme)) {
+        if (it != customColors->end() && *it == color && !ownsData) {
             return;
         }
         customColors->insert(slot, color);
@@ -95,6 +98,9 @@ public:
     bool supportsIconColoring : 1;
     bool colorsNotificationPending : 1;
     bool descendantRefreshPending : 1;
+    // Whether `data` is the record this theme created: the record's owner pointer says the
+    // same, but searches read this for every theme they pass, which is one load fewer.
+    bool ownsData : 1;
     // The requested set and group; the reported ones are those of the record.
     uint colorSet : 4;
     uint colorGroup : 4;
@@ -141,7 +147,7 @@ void PlatformTheme::setColorSet(ColorSet colorSet)
         return;
     }
     d->colorSet = colorSet;
-    if (d->data && d->data->ownerTheme() == this) {
+    if (d->ownsData) {
         d->data->setColorSet(this, colorSet);
     }
 }
@@ -158,7 +164,7 @@ void PlatformTheme::setColorGroup(ColorGroup colorGroup)
         return;
     }
     d->colorGroup = colorGroup;
-    if (d->data && d->data->ownerTheme() == this) {
+    if (d->ownsData) {
         d->data->setColorGroup(this, colorGroup);
     }
 }
@@ -180,7 +186,7 @@ void PlatformTheme::setInherit(bool inherit)
 
 QColor PlatformTheme::textColor() const
 {
-    return d->color(this, PlatformThemeData::TextColor);
+    return d->color(PlatformThemeData::TextColor);
 }
 
 void PlatformTheme::setTextColor(const QColor &color)
@@ -195,7 +201,7 @@ void PlatformTheme::setCustomTextColor(const QColor &color)
 
 QColor PlatformTheme::disabledTextColor() const
 {
-    return d->color(this, PlatformThemeData::DisabledTextColor);
+    return d->color(PlatformThemeData::DisabledTextColor);
 }
 
 void PlatformTheme::setDisabledTextColor(const QColor &color)
@@ -210,7 +216,7 @@ void PlatformTheme::setCustomDisabledTextColor(const QColor &color)
 
 QColor PlatformTheme::highlightedTextColor() const
 {
-    return d->color(this, PlatformThemeData::HighlightedTextColor);
+    return d->color(PlatformThemeData::HighlightedTextColor);
 }
 
 void PlatformTheme::setHighlightedTextColor(const QColor &color)
@@ -225,7 +231,7 @@ void PlatformTheme::setCustomHighlightedTextColor(const QColor &color)
 
 QColor PlatformTheme::activeTextColor() const
 {
-    return d->color(this, PlatformThemeData::ActiveTextColor);
+    return d->color(PlatformThemeData::ActiveTextColor);
 }
 
 void PlatformTheme::setActiveTextColor(const QColor &color)
@@ -240,7 +246,7 @@ void PlatformTheme::setCustomActiveTextColor(const QColor &color)
 
 QColor PlatformTheme::linkColor() const
 {
-    return d->color(this, PlatformThemeData::LinkColor);
+    return d->color(PlatformThemeData::LinkColor);
 }
 
 void PlatformTheme::setLinkColor(const QColor &color)
@@ -255,7 +261,7 @@ void PlatformTheme::setCustomLinkColor(const QColor &color)
 
 QColor PlatformTheme::visitedLinkColor() const
 {
-    return d->color(this, PlatformThemeData::VisitedLinkColor);
+    return d->color(PlatformThemeData::VisitedLinkColor);
 }
 
 void PlatformTheme::setVisitedLinkColor(const QColor &color)
@@ -270,7 +276,7 @@ void PlatformTheme::setCustomVisitedLinkColor(const QColor &color)
 
 QColor PlatformTheme::negativeTextColor() const
 {
-    return d->color(this, PlatformThemeData::NegativeTextColor);
+    return d->color(PlatformThemeData::NegativeTextColor);
 }
 
 void PlatformTheme::setNegativeTextColor(const QColor &color)
@@ -285,7 +291,7 @@ void PlatformTheme::setCustomNegativeTextColor(const QColor &color)
 
 QColor PlatformTheme::neutralTextColor() const
 {
-    return d->color(this, PlatformThemeData::NeutralTextColor);
+    return d->color(PlatformThemeData::NeutralTextColor);
 }
 
 void PlatformTheme::setNeutralTextColor(const QColor &color)
@@ -300,7 +306,7 @@ void PlatformTheme::setCustomNeutralTextColor(const QColor &color)
 
 QColor PlatformTheme::positiveTextColor() const
 {
-    return d->color(this, PlatformThemeData::PositiveTextColor);
+    return d->color(PlatformThemeData::PositiveTextColor);
 }
 
 void PlatformTheme::setPositiveTextColor(const QColor &color)
@@ -315,7 +321,7 @@ void PlatformTheme::setCustomPositiveTextColor(const QColor &color)
 
 QColor PlatformTheme::backgroundColor() const
 {
-    return d->color(this, PlatformThemeData::BackgroundColor);
+    return d->color(PlatformThemeData::BackgroundColor);
 }
 
 void PlatformTheme::setBackgroundColor(const QColor &color)
@@ -330,7 +336,7 @@ void PlatformTheme::setCustomBackgroundColor(const QColor &color)
 
 QColor PlatformTheme::alternateBackgroundColor() const
 {
-    return d->color(this, PlatformThemeData::AlternateBackgroundColor);
+    return d->color(PlatformThemeData::AlternateBackgroundColor);
 }
 
 void PlatformTheme::setAlternateBackgroundColor(const QColor &color)
@@ -345,7 +351,7 @@ void PlatformTheme::setCustomAlternateBackgroundColor(const QColor &color)
 
 QColor PlatformTheme::highlightColor() const
 {
-    return d->color(this, PlatformThemeData::HighlightColor);
+    return d->color(PlatformThemeData::HighlightColor);
 }
 
 void PlatformTheme::setHighlightColor(const QColor &color)
@@ -360,7 +366,7 @@ void PlatformTheme::setCustomHighlightColor(const QColor &color)
 
 QColor PlatformTheme::activeBackgroundColor() const
 {
-    return d->color(this, PlatformThemeData::ActiveBackgroundColor);
+    return d->color(PlatformThemeData::ActiveBackgroundColor);
 }
 
 void PlatformTheme::setActiveBackgroundColor(const QColor &color)
@@ -375,7 +381,7 @@ void PlatformTheme::setCustomActiveBackgroundColor(const QColor &color)
 
 QColor PlatformTheme::linkBackgroundColor() const
 {
-    return d->color(this, PlatformThemeData::LinkBackgroundColor);
+    return d->color(PlatformThemeData::LinkBackgroundColor);
 }
 
 void PlatformTheme::setLinkBackgroundColor(const QColor &color)
@@ -390,7 +396,7 @@ void PlatformTheme::setCustomLinkBackgroundColor(const QColor &color)
 
 QColor PlatformTheme::visitedLinkBackgroundColor() const
 {
-    return d->color(this, PlatformThemeData::VisitedLinkBackgroundColor);
+    return d->color(PlatformThemeData::VisitedLinkBackgroundColor);
 }
 
 void PlatformTheme::setVisitedLinkBackgroundColor(const QColor &color)
@@ -405,7 +411,7 @@ void PlatformTheme::setCustomVisitedLinkBackgroundColor(const QColor &color)
 
 QColor PlatformTheme::negativeBackgroundColor() const
 {
-    return d->color(this, PlatformThemeData::NegativeBackgroundColor);
+    return d->color(PlatformThemeData::NegativeBackgroundColor);
 }
 
 void PlatformTheme::setNegativeBackgroundColor(const QColor &color)
@@ -420,7 +426,7 @@ void PlatformTheme::setCustomNegativeBackgroundColor(const QColor &color)
 
 QColor PlatformTheme::neutralBackgroundColor() const
 {
-    return d->color(this, PlatformThemeData::NeutralBackgroundColor);
+    return d->color(PlatformThemeData::NeutralBackgroundColor);
 }
 
 void PlatformTheme::setNeutralBackgroundColor(const QColor &color)
@@ -435,7 +441,7 @@ void PlatformTheme::setCustomNeutralBackgroundColor(const QColor &color)
 
 QColor PlatformTheme::positiveBackgroundColor() const
 {
-    return d->color(this, PlatformThemeData::PositiveBackgroundColor);
+    return d->color(PlatformThemeData::PositiveBackgroundColor);
 }
 
 void PlatformTheme::setPositiveBackgroundColor(const QColor &color)
@@ -450,7 +456,7 @@ void PlatformTheme::setCustomPositiveBackgroundColor(const QColor &color)
 
 QColor PlatformTheme::focusColor() const
 {
-    return d->color(this, PlatformThemeData::FocusColor);
+    return d->color(PlatformThemeData::FocusColor);
 }
 
 void PlatformTheme::setFocusColor(const QColor &color)
@@ -465,7 +471,7 @@ void PlatformTheme::setCustomFocusColor(const QColor &color)
 
 QColor PlatformTheme::hoverColor() const
 {
-    return d->color(this, PlatformThemeData::HoverColor);
+    return d->color(PlatformThemeData::HoverColor);
 }
 
 void PlatformTheme::setHoverColor(const QColor &color)
@@ -599,36 +605,40 @@ void PlatformTheme::resolveThemeData()
 {
     scheduleDescendantRefresh();
 
-    const std::shared_ptr<PlatformThemeData> before = d->data;
-
     if (d->inherit) {
         // Ancestors are found along the item tree; themes that only share a record are
         // skipped, the nearest owner is the source.
-        for (QObject *candidate = nextThemeCandidate(parent()); candidate; candidate = nextThemeCandidate(candidate)) {
+        for (ThemeCandidates candidates(parent()); QObject *candidate = candidates.current(); candidates.next()) {
             PlatformTheme *theme = existingTheme(candidate);
-            if (!theme || !theme->d->data || theme->d->data->ownerTheme() != theme) {
+            if (!theme || !theme->d->ownsData) {
                 continue;
             }
             if (d->data == theme->d->data) {
                 return;
             }
-            d->data = theme->d->data;
+            const std::shared_ptr<PlatformThemeData> before = std::exchange(d->data, theme->d->data);
+            d->ownsData = false;
             DataChangedEvent event(this, before, d->data);
             QCoreApplication::sendEvent(this, &event);
             return;
         }
         // No owning ancestor: keep whatever record we had, even an orphaned one.
-    } else if (d->data && d->data->ownerTheme() != this) {
+    }
+
+    const std::shared_ptr<PlatformThemeData> before = d->data;
+    if (!d->inherit && !d->ownsData) {
         d->data.reset();
     }
 
     if (!d->data) {
         d->data = std::make_shared<PlatformThemeData>(this);
+        d->ownsData = true;
         d->data->setColorSet(this, d->colorSet);
         d->data->setColorGroup(this, d->colorGroup);
     }
 
-    if (d->customColors) {
+    // Only an owner's custom colours go into the record.
+    if (d->customColors && d->ownsData) {
         for (auto it = d->customColors->cbegin(); it != d->customColors->cend(); ++it) {
             d->data->setColor(this, it.key(), it.value());
         }
@@ -636,6 +646,11 @@ void PlatformTheme::resolveThemeData()
 
     DataChangedEvent event(this, before, d->data);
     QCoreApplication::sendEvent(this, &event);
+}
+
+bool PlatformTheme::ownsThemeData() const
+{
+    return d->ownsData;
 }
 
 void PlatformTheme::refreshDescendantThemes(QObject *object)

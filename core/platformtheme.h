@@ -196,7 +196,11 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    friend class BasicTheme;
+
     void resolveThemeData();
+    // Whether the record this theme uses is its own: only then do theme-side changes count.
+    bool ownsThemeData() const;
     static void refreshDescendantThemes(QObject *object);
     void scheduleDescendantRefresh();
     void scheduleColorsNotification();

@@ -1,7 +1,7 @@
 #ifndef QUILLORA_THEMELOOKUP_H
 #define QUILLORA_THEMELOOKUP_H
 
-class QObject;
+#include <QQuickItem>
 
 namespace Quillora
 {
@@ -13,6 +13,43 @@ PlatformTheme *existingTheme(QObject *object);
 /// The next object up from @p object whose theme is a candidate source: the parent item of an
 /// item, the QObject parent of anything else.
 QObject *nextThemeCandidate(QObject *object);
+
+/**
+ * The candidates above an object, nearest first: nextThemeCandidate() applied again and
+ * again. Searches walk up deep item trees many times over, and a parent item needs no
+ * asking whether it is an item; only objects reached as QObject parents are cast.
+ */
+class ThemeCandidates
+{
+public:
+    explicit ThemeCandidates(QObject *object)
+        : m_current(object)
+        , m_item(qobject_cast<QQuickItem *>(object))
+    {
+        next();
+    }
+
+    /// The candidate reached, or null past the top.
+    QObject *current() const
+    {
+        return m_current;
+    }
+
+    void next()
+    {
+        if (m_item) {
+            m_item = m_item->parentItem();
+            m_current = m_item;
+        } else {
+            m_current = m_current ? m_current->parent() : nullptr;
+            m_item = qobject_cast<QQuickItem *>(m_current);
+        }
+    }
+
+private:
+    QObject *m_current;
+    QQuickItem *m_item; // m_current if that is an item, else null
+};
 
 } // namespace Quillora
 
