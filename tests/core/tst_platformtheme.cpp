@@ -91,6 +91,16 @@ public:
         return object;
     }
 
+    // root -> a, both themed and settled: the smallest owner and a theme sharing its record.
+    void ownerAndSharer()
+    {
+        item(QStringLiteral("root"));
+        item(QStringLiteral("a"), QStringLiteral("root"));
+        theme(QStringLiteral("root"));
+        theme(QStringLiteral("a"));
+        settle();
+    }
+
     PlatformTheme *theme(const QString &name)
     {
         return themeOf(nodes.value(name));
@@ -581,11 +591,9 @@ private Q_SLOTS:
         QFETCH(QStringList, expectedSignals);
 
         Tree t;
-        t.item("root");
-        t.item("a", "root");
+        t.ownerAndSharer();
         PlatformTheme *root = t.theme("root");
         PlatformTheme *a = t.theme("a");
-        settle();
         SignalLog rootLog(root);
         SignalLog aLog(a);
 
@@ -686,11 +694,9 @@ private Q_SLOTS:
         QFETCH(QStringList, expectedSignals);
 
         Tree t;
-        t.item("root");
-        t.item("a", "root");
+        t.ownerAndSharer();
         PlatformTheme *root = t.theme("root");
         PlatformTheme *a = t.theme("a");
-        settle();
         const std::shared_ptr<PlatformThemeData> record = recordOf(a);
         const QVector<PlatformTheme *> sharing = record->sharingThemes();
         SignalLog log(a);
@@ -747,11 +753,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, target);
         Tree t;
-        t.item("root");
-        t.item("a", "root");
-        t.theme("root");
-        t.theme("a");
-        settle();
+        t.ownerAndSharer();
         SignalLog log(t.theme(target));
         t.theme(target)->setCustomTextColor(QColor());
         QVERIFY(t.theme(target)->metaObject()->property(t.theme(target)->metaObject()->indexOfProperty("linkColor")).reset(t.theme(target)));
@@ -833,11 +835,9 @@ private Q_SLOTS:
         QFETCH(QList<int>, roles);
 
         Tree t;
-        t.item("root");
-        t.item("a", "root");
+        t.ownerAndSharer();
         PlatformTheme *root = t.theme("root");
         PlatformTheme *a = t.theme("a");
-        settle();
         const QPalette before = root->palette();
 
         // On an inheriting theme: its own palette only.
@@ -1019,11 +1019,9 @@ private Q_SLOTS:
     void rootReconfirmsItsRecord()
     {
         Tree t;
-        t.item("root");
-        t.item("a", "root");
+        t.ownerAndSharer();
         PlatformTheme *root = t.theme("root");
         PlatformTheme *a = t.theme("a");
-        settle();
         SignalLog rootLog(root);
         SignalLog aLog(a);
 
