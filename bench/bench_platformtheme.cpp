@@ -166,7 +166,9 @@ private Q_SLOTS:
         }
         int notified = 0;
         for (QQuickItem *item : tree.items) {
-            connect(themeOf(item), &PlatformTheme::colorsChanged, this, [&notified] { ++notified; });
+            connect(themeOf(item), &PlatformTheme::colorsChanged, this, [&notified] {
+                ++notified;
+            });
         }
         PlatformTheme *root = themeOf(tree.root.get());
         bool view = false;
@@ -229,8 +231,10 @@ private Q_SLOTS:
         for (int level = 1; level < chainLength; ++level) {
             chain = "Item { " + property + chain + " }";
         }
-        const QByteArray qml = "import QtQuick 2.15\nimport org.vesk.quillora 2.2\n"
-                               "Item { " + property + "Repeater { model: " + QByteArray::number(chains) + "\n" + chain + " } }";
+        const QByteArray qml
+            = "import QtQuick 2.15\nimport org.vesk.quillora 2.2\n"
+              "Item { "
+            + property + "Repeater { model: " + QByteArray::number(chains) + "\n" + chain + " } }";
         QQmlComponent component(&engine);
         component.setData(qml, QUrl(QStringLiteral("qrc:/bench.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));

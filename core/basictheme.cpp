@@ -1,7 +1,7 @@
-#include "basictheme.h"
+#include "basictheme_p.h"
 
 #include "basicthemedefinition.h"
-#include "basicthemeinstance.h"
+#include "basicthemeinstance_p.h"
 #include "platformthemeevents.h"
 
 #include <QQmlEngine>
@@ -34,8 +34,8 @@ const SetColors setColors[] = {
     {&D::selectionTextColor, &D::selectionBackgroundColor, &D::selectionAlternateBackgroundColor, &D::selectionHoverColor,
      &D::selectionFocusColor},
     {&D::tooltipTextColor, &D::tooltipBackgroundColor, &D::tooltipAlternateBackgroundColor, &D::tooltipHoverColor, &D::tooltipFocusColor},
-    {&D::complementaryTextColor, &D::complementaryBackgroundColor, &D::complementaryAlternateBackgroundColor,
-     &D::complementaryHoverColor, &D::complementaryFocusColor},
+    {&D::complementaryTextColor, &D::complementaryBackgroundColor, &D::complementaryAlternateBackgroundColor, &D::complementaryHoverColor,
+     &D::complementaryFocusColor},
     windowColors,
 };
 

@@ -1,7 +1,7 @@
 #include "basicthemedefinition.h"
 
 #include "platformtheme.h"
-#include "themelookup.h"
+#include "themelookup_p.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>

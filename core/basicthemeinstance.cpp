@@ -1,9 +1,9 @@
-#include "basicthemeinstance.h"
+#include "basicthemeinstance_p.h"
 
-#include "basictheme.h"
+#include "basictheme_p.h"
 #include "basicthemedefinition.h"
-#include "compatibilitythemedefinition.h"
-#include "loggingcategory.h"
+#include "compatibilitythemedefinition_p.h"
+#include "loggingcategory_p.h"
 #include "styleselector.h"
 
 #include <QFile>

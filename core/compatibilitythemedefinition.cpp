@@ -1,4 +1,4 @@
-#include "compatibilitythemedefinition.h"
+#include "compatibilitythemedefinition_p.h"
 
 #include "platformtheme.h"
 
@@ -38,7 +38,8 @@ const ColorProperty colorProperties[] = {
     {"viewFocusColor", "viewFocusColorChanged()", &BasicThemeDefinition::viewFocusColor},
     {"complementaryTextColor", "complementaryTextColorChanged()", &BasicThemeDefinition::complementaryTextColor},
     {"complementaryBackgroundColor", "complementaryBackgroundColorChanged()", &BasicThemeDefinition::complementaryBackgroundColor},
-    {"complementaryAlternateBackgroundColor", "complementaryAlternateBackgroundColorChanged()", &BasicThemeDefinition::complementaryAlternateBackgroundColor},
+    {"complementaryAlternateBackgroundColor", "complementaryAlternateBackgroundColorChanged()",
+     &BasicThemeDefinition::complementaryAlternateBackgroundColor},
     {"complementaryHoverColor", "complementaryHoverColorChanged()", &BasicThemeDefinition::complementaryHoverColor},
     {"complementaryFocusColor", "complementaryFocusColorChanged()", &BasicThemeDefinition::complementaryFocusColor},
 };

@@ -1,3 +1,3 @@
-#include "loggingcategory.h"
+#include "loggingcategory_p.h"
 
 Q_LOGGING_CATEGORY(QuilloraLog, "qn.quillora", QtWarningMsg)

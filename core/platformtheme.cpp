@@ -1,11 +1,11 @@
 #include "platformtheme.h"
 
-#include "basictheme.h"
+#include "basictheme_p.h"
 #include "platformthemedata.h"
 #include "platformthemeevents.h"
 #include "quillorapluginfactory.h"
-#include "themelookup.h"
-#include "themeupdatequeue.h"
+#include "themelookup_p.h"
+#include "themeupdatequeue_p.h"
 
 #include <QCoreApplication>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "platformthemedata.h"
 
-#include "orderedobjectlist.h"
+#include "orderedobjectlist_p.h"
 #include "platformthemeevents.h"
 
 #include <QCoreApplication>
@@ -41,8 +41,7 @@ void PlatformThemeData::setColorSet(PlatformTheme *sender, int colorSet)
     }
     const int before = m_colorSet;
     m_colorSet = colorSet;
-    announce<PlatformThemeEvents::ColorSetChangedEvent>(sender, PlatformTheme::ColorSet(before),
-                                                        PlatformTheme::ColorSet(colorSet));
+    announce<PlatformThemeEvents::ColorSetChangedEvent>(sender, PlatformTheme::ColorSet(before), PlatformTheme::ColorSet(colorSet));
 }
 
 void PlatformThemeData::setColorGroup(PlatformTheme *sender, int colorGroup)
@@ -53,8 +52,7 @@ void PlatformThemeData::setColorGroup(PlatformTheme *sender, int colorGroup)
     const int before = m_colorGroup;
     m_colorGroup = colorGroup;
     m_palette.setCurrentColorGroup(QPalette::ColorGroup(colorGroup));
-    announce<PlatformThemeEvents::ColorGroupChangedEvent>(sender, PlatformTheme::ColorGroup(before),
-                                                          PlatformTheme::ColorGroup(colorGroup));
+    announce<PlatformThemeEvents::ColorGroupChangedEvent>(sender, PlatformTheme::ColorGroup(before), PlatformTheme::ColorGroup(colorGroup));
 }
 
 void PlatformThemeData::setColor(PlatformTheme *sender, ColorSlot slot, const QColor &color)

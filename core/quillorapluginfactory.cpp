@@ -1,6 +1,6 @@
 #include "quillorapluginfactory.h"
 
-#include "loggingcategory.h"
+#include "loggingcategory_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,8 +50,7 @@ QuilloraPluginFactory *QuilloraPluginFactory::findPlugin()
         const QDir dir(path);
         const QStringList fileNames = dir.entryList(QDir::Files, QDir::NoSort);
         for (const QString &fileName : fileNames) {
-            if (!fileName.startsWith(prefix) || !QLibrary::isLibrary(fileName) || styleName.isEmpty()
-                || !fileName.contains(styleName)) {
+            if (!fileName.startsWith(prefix) || !QLibrary::isLibrary(fileName) || styleName.isEmpty() || !fileName.contains(styleName)) {
                 continue;
             }
             if (QuilloraPluginFactory *factory = loadFactory(dir.absoluteFilePath(fileName))) {

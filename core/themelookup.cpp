@@ -1,4 +1,4 @@
-#include "themelookup.h"
+#include "themelookup_p.h"
 
 #include "platformtheme.h"
 

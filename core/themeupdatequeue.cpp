@@ -1,4 +1,4 @@
-#include "themeupdatequeue.h"
+#include "themeupdatequeue_p.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "units.h"
 
-#include "loggingcategory.h"
+#include "loggingcategory_p.h"
 #include "units_p.h"
 
 #include <QFontMetricsF>
@@ -51,15 +51,15 @@ void reportDeprecation(const QString &name, QLatin1String since, QLatin1String m
     }
 }
 
-const char fontMetricsDocument[] =
-    "import QtQuick 2.14\n"
-    "import org.vesk.quillora 2.0\n"
-    "FontMetrics {\n"
-    "    function roundedIconSize(size) {\n"
-    "        console.warn(\"Units.fontMetrics.roundedIconSize is deprecated, use Units.iconSizes.roundedIconSize instead.\");\n"
-    "        return Units.iconSizes.roundedIconSize(size)\n"
-    "    }\n"
-    "}\n";
+const char fontMetricsDocument[]
+    = "import QtQuick 2.14\n"
+      "import org.vesk.quillora 2.0\n"
+      "FontMetrics {\n"
+      "    function roundedIconSize(size) {\n"
+      "        console.warn(\"Units.fontMetrics.roundedIconSize is deprecated, use Units.iconSizes.roundedIconSize instead.\");\n"
+      "        return Units.iconSizes.roundedIconSize(size)\n"
+      "    }\n"
+      "}\n";
 } // namespace
 
 FontUnits fontUnitsForLineHeight(qreal lineHeight)

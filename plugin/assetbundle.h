@@ -1,5 +1,5 @@
-#ifndef ASSETBUNDLE_H
-#define ASSETBUNDLE_H
+#ifndef QUILLORA_PLUGIN_ASSETBUNDLE_H
+#define QUILLORA_PLUGIN_ASSETBUNDLE_H
 
 #include <QString>
 

@@ -1,15 +1,15 @@
 #include "quilloraplugin.h"
 
-#include "applicationheaderstyle.h"
 #include "assetbundle.h"
-#include "copyhelperprivate.h"
-#include "displayhint.h"
-#include "inputmethod.h"
-#include "languagechangeeventfilter.h"
+#include "i18n/languagechangeeventfilter.h"
 #include "loggingcategory.h"
-#include "messagetype.h"
-#include "settings.h"
-#include "unitssingleton.h"
+#include "types/applicationheaderstyle.h"
+#include "types/copyhelperprivate.h"
+#include "types/displayhint.h"
+#include "types/inputmethod.h"
+#include "types/messagetype.h"
+#include "types/settings.h"
+#include "types/unitssingleton.h"
 
 #include <Quillora/basicthemedefinition.h>
 #include <Quillora/platformtheme.h>
@@ -126,7 +126,8 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 1, "ItemViewHeader", "ItemViewHeader.qml");
     registerComponent(uri, 1, "AbstractApplicationItem", "AbstractApplicationItem.qml");
     registerComponent(uri, 1, "ApplicationItem", "ApplicationItem.qml");
-    qmlRegisterUncreatableType<PlatformTheme>(uri, 2, 2, "Theme", QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
+    qmlRegisterUncreatableType<PlatformTheme>(uri, 2, 2, "Theme",
+                                              QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
     registerComponent(uri, 3, "FormLayout", "FormLayout.qml");
     // pending: FormData (2.3) attached
     // pending: MnemonicData (2.3) attached

@@ -18,11 +18,9 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows the components of Quillora."));
     parser.addHelpOption();
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Render the first page to <file> and exit."),
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Render the first page to <file> and exit."),
                                         QStringLiteral("file"));
-    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("Open page <name> first."),
-                                  QStringLiteral("name"));
+    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("Open page <name> first."), QStringLiteral("name"));
     parser.addOption(screenshot);
     parser.addOption(page);
     parser.process(app);
@@ -52,18 +50,23 @@ int main(int argc, char **argv)
         int exitCode = 1;
         // Grab after a few frames so that asynchronous parts (images, layouts) have settled.
         auto frames = std::make_shared<int>(0);
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [=, &exitCode]() {
-            if (++*frames != 3) {
-                window->update();
-                return;
-            }
-            QTimer::singleShot(0, window, [=, &exitCode]() {
-                exitCode = window->grabWindow().save(file) ? 0 : 1;
-                QCoreApplication::quit();
-            });
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [=, &exitCode]() {
+                if (++*frames != 3) {
+                    window->update();
+                    return;
+                }
+                QTimer::singleShot(0, window, [=, &exitCode]() {
+                    exitCode = window->grabWindow().save(file) ? 0 : 1;
+                    QCoreApplication::quit();
+                });
+            },
+            Qt::QueuedConnection);
         window->update();
-        QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(30000, &app, [] {
+            QCoreApplication::exit(1);
+        });
         app.exec();
         return exitCode;
     }

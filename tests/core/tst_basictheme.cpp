@@ -87,13 +87,14 @@ int child(const QStringList &args)
     engine.addImportPath(QuilloraTest::qmlImportDir());
     engine.rootContext()->setContextProperty(QStringLiteral("themeControl"), &control);
     QQmlComponent component(&engine);
-    component.setData("import QtQuick 2.15\nimport org.vesk.quillora 2.16\n"
-                      "Item { objectName: \"root\"\n"
-                      "    Item { objectName: \"view\" }\n"
-                      "    Item { objectName: \"view2\" }\n"
-                      "    Item { objectName: \"comp\" }\n"
-                      "}",
-                      QUrl(QStringLiteral("qrc:/tst_basictheme_child.qml")));
+    component.setData(
+        "import QtQuick 2.15\nimport org.vesk.quillora 2.16\n"
+        "Item { objectName: \"root\"\n"
+        "    Item { objectName: \"view\" }\n"
+        "    Item { objectName: \"view2\" }\n"
+        "    Item { objectName: \"comp\" }\n"
+        "}",
+        QUrl(QStringLiteral("qrc:/tst_basictheme_child.qml")));
     QScopedPointer<QObject> root(component.create());
     if (!root) {
         return 3;
@@ -124,8 +125,7 @@ int child(const QStringList &args)
     const QIcon coloured = rootTheme->iconFromTheme(QStringLiteral("go-next"), QColor(QStringLiteral("#ff0000")));
     out << "icon: " << (plain.isNull() ? "missing" : plain.name()) << '\n';
     out << "coloured icon: " << (coloured.isNull() ? "missing" : coloured.name()) << '\n';
-    out << "same pixels: "
-        << (plain.pixmap(16).toImage() == coloured.pixmap(16).toImage() ? "yes" : "no") << '\n';
+    out << "same pixels: " << (plain.pixmap(16).toImage() == coloured.pixmap(16).toImage() ? "yes" : "no") << '\n';
     out << "unknown icon: " << (rootTheme->iconFromTheme(QStringLiteral("no-such-icon-here")).isNull() ? "null" : "found") << '\n';
 
     control.log.clear();
@@ -207,8 +207,7 @@ private Q_SLOTS:
         QTest::newRow("View") << int(PlatformTheme::View) << QStringList{"#31363b", "#fcfcfc", "#eff0f1", "#2196f3", "#2196f3"};
         QTest::newRow("Window") << int(PlatformTheme::Window) << QStringList{"#31363b", "#eff0f1", "#bdc3c7", "#2196f3", "#2196f3"};
         QTest::newRow("Button") << int(PlatformTheme::Button) << QStringList{"#31363b", "#eff0f1", "#bdc3c7", "#2196f3", "#2196f3"};
-        QTest::newRow("Selection") << int(PlatformTheme::Selection)
-                                   << QStringList{"#eff0fa", "#2196f3", "#1d99f3", "#2196f3", "#2196f3"};
+        QTest::newRow("Selection") << int(PlatformTheme::Selection) << QStringList{"#eff0fa", "#2196f3", "#1d99f3", "#2196f3", "#2196f3"};
         QTest::newRow("Tooltip") << int(PlatformTheme::Tooltip) << QStringList{"#eff0f1", "#31363b", "#4d4d4d", "#2196f3", "#2196f3"};
         QTest::newRow("Complementary") << int(PlatformTheme::Complementary)
                                        << QStringList{"#eff0f1", "#31363b", "#3b4045", "#2196f3", "#2196f3"};
@@ -310,7 +309,9 @@ private Q_SLOTS:
     {
         BasicThemeDefinition definition;
         int changes = 0;
-        connect(&definition, &BasicThemeDefinition::changed, this, [&changes] { ++changes; });
+        connect(&definition, &BasicThemeDefinition::changed, this, [&changes] {
+            ++changes;
+        });
         QVERIFY(definition.setProperty("viewBackgroundColor", QColor("#fcfcfc")));
         QCOMPARE(changes, 0);
         QVERIFY(definition.setProperty("viewBackgroundColor", QColor("#010203")));
@@ -323,8 +324,8 @@ private Q_SLOTS:
 
     void stylePluginWithoutTheme()
     {
-        const QuilloraTest::ChildResult result =
-            QuilloraTest::runChild({QStringLiteral("plugin")}, environment(QStringLiteral("teststyle")));
+        const QuilloraTest::ChildResult result
+            = QuilloraTest::runChild({QStringLiteral("plugin")}, environment(QStringLiteral("teststyle")));
         QCOMPARE(result.exitCode, 0);
         const QStringList lines = result.output.split(QLatin1Char('\n'));
         QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("factory")), QStringLiteral("found"));
@@ -342,28 +343,28 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("log");
 
         const QStringList defaults{"#31363b", "#eff0f1", "#fcfcfc", "#fcfcfc", "#31363b"};
-        QTest::newRow("no theme file") << QString() << "change background" << QStringList{} << defaults << defaults
-                                       << QStringList{};
+        QTest::newRow("no theme file") << QString() << "change background" << QStringList{} << defaults << defaults << QStringList{};
         QTest::newRow("pragma line removed, definition edits re-apply")
-            << "PragmaStyle" << "change background" << QStringList{}
-            << QStringList{"#102030", "#eff0f1", "#f0e0d0", "#f0e0d0", "#31363b"}
+            << "PragmaStyle"
+            << "change background" << QStringList{} << QStringList{"#102030", "#eff0f1", "#f0e0d0", "#f0e0d0", "#31363b"}
             << QStringList{"#102030", "#eff0f1", "#0a0b0c", "#0a0b0c", "#31363b"} << QStringList{"sync view", "sync view2"};
         QTest::newRow("broken file")
-            << "BrokenStyle" << "change background"
-            << QStringList{"qn.quillora: " + styleUrl + "BrokenStyle/Theme.qml:6:5: Cannot assign to non-existent property \"noSuchProperty\"",
+            << "BrokenStyle"
+            << "change background"
+            << QStringList{"qn.quillora: " + styleUrl
+                               + "BrokenStyle/Theme.qml:6:5: Cannot assign to non-existent property \"noSuchProperty\"",
                            "qn.quillora: Invalid Theme file, using default Basic theme."}
             << defaults << defaults << QStringList{};
         QTest::newRow("foreign root, synced on its signals")
-            << "ForeignStyle" << "change text"
+            << "ForeignStyle"
+            << "change text"
             << QStringList{"qn.quillora: Warning: Theme implementations should use Quillora.BasicThemeDefinition for its root item"}
             << defaults << QStringList{"#bb0000", "#eff0f1", "#f0e0d0", "#f0e0d0", "invalid"}
-            << QStringList{"colorSet root 1",         "text root #bb0000",      "background root #eff0f1",
-                           "primary root #2196f3",    "accent root #2196f3",    "colorSet view 0",
-                           "text view #31363b",       "background view #f0e0d0", "primary view #2196f3",
-                           "accent view #2196f3",     "colorSet view2 0",       "text view2 #31363b",
-                           "background view2 #f0e0d0", "primary view2 #2196f3",  "accent view2 #2196f3",
-                           "colorSet comp 5",         "text comp #eff0f1",      "background comp #000000",
-                           "primary comp #2196f3",    "accent comp #2196f3"};
+            << QStringList{"colorSet root 1",          "text root #bb0000",       "background root #eff0f1", "primary root #2196f3",
+                           "accent root #2196f3",      "colorSet view 0",         "text view #31363b",       "background view #f0e0d0",
+                           "primary view #2196f3",     "accent view #2196f3",     "colorSet view2 0",        "text view2 #31363b",
+                           "background view2 #f0e0d0", "primary view2 #2196f3",   "accent view2 #2196f3",    "colorSet comp 5",
+                           "text comp #eff0f1",        "background comp #000000", "primary comp #2196f3",    "accent comp #2196f3"};
     }
 
     void themeFiles()

@@ -1,4 +1,4 @@
-#include "orderedobjectlist.h"
+#include "orderedobjectlist_p.h"
 
 #include <QRandomGenerator>
 #include <QTest>

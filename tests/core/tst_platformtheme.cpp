@@ -140,13 +140,27 @@ class SignalLog : public QObject
 public:
     explicit SignalLog(PlatformTheme *theme)
     {
-        connect(theme, &PlatformTheme::colorsChanged, this, [this] { names << QStringLiteral("colorsChanged"); });
-        connect(theme, &PlatformTheme::defaultFontChanged, this, [this] { names << QStringLiteral("defaultFontChanged"); });
-        connect(theme, &PlatformTheme::smallFontChanged, this, [this] { names << QStringLiteral("smallFontChanged"); });
-        connect(theme, &PlatformTheme::colorSetChanged, this, [this] { names << QStringLiteral("colorSetChanged"); });
-        connect(theme, &PlatformTheme::colorGroupChanged, this, [this] { names << QStringLiteral("colorGroupChanged"); });
-        connect(theme, &PlatformTheme::paletteChanged, this, [this] { names << QStringLiteral("paletteChanged"); });
-        connect(theme, &PlatformTheme::inheritChanged, this, [this] { names << QStringLiteral("inheritChanged"); });
+        connect(theme, &PlatformTheme::colorsChanged, this, [this] {
+            names << QStringLiteral("colorsChanged");
+        });
+        connect(theme, &PlatformTheme::defaultFontChanged, this, [this] {
+            names << QStringLiteral("defaultFontChanged");
+        });
+        connect(theme, &PlatformTheme::smallFontChanged, this, [this] {
+            names << QStringLiteral("smallFontChanged");
+        });
+        connect(theme, &PlatformTheme::colorSetChanged, this, [this] {
+            names << QStringLiteral("colorSetChanged");
+        });
+        connect(theme, &PlatformTheme::colorGroupChanged, this, [this] {
+            names << QStringLiteral("colorGroupChanged");
+        });
+        connect(theme, &PlatformTheme::paletteChanged, this, [this] {
+            names << QStringLiteral("paletteChanged");
+        });
+        connect(theme, &PlatformTheme::inheritChanged, this, [this] {
+            names << QStringLiteral("inheritChanged");
+        });
     }
 
     QStringList names;
@@ -160,8 +174,12 @@ public:
     void watch(PlatformTheme *theme)
     {
         const QString name = theme->parent()->objectName();
-        connect(theme, &PlatformTheme::colorsChanged, this, [this, name] { entries << name + QStringLiteral(" colorsChanged"); });
-        connect(theme, &PlatformTheme::colorSetChanged, this, [this, name] { entries << name + QStringLiteral(" colorSetChanged"); });
+        connect(theme, &PlatformTheme::colorsChanged, this, [this, name] {
+            entries << name + QStringLiteral(" colorsChanged");
+        });
+        connect(theme, &PlatformTheme::colorSetChanged, this, [this, name] {
+            entries << name + QStringLiteral(" colorSetChanged");
+        });
     }
 
     QStringList take()
@@ -189,8 +207,8 @@ private Q_SLOTS:
 
     void eventTypesInLoadOrder()
     {
-        const int types[] = {DataChangedEvent::type, ColorSetChangedEvent::type, ColorGroupChangedEvent::type,
-                             ColorChangedEvent::type, FontChangedEvent::type};
+        const int types[] = {DataChangedEvent::type, ColorSetChangedEvent::type, ColorGroupChangedEvent::type, ColorChangedEvent::type,
+                             FontChangedEvent::type};
         // Qt hands out registered types from the top down.
         for (int i = 0; i < 5; ++i) {
             QVERIFY(types[i] >= QEvent::User && types[i] <= QEvent::MaxUser);
@@ -266,14 +284,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("newParent"); // empty: no parent item
         QTest::addColumn<QStringList>("owners"); // of x, x1, r2, z once settled
 
-        QTest::newRow("to another owner") << "x" << "r2" << QStringList{"r2", "r2", "r2", "r2"};
-        QTest::newRow("under a sharing theme") << "x" << "z" << QStringList{"r2", "r2", "r2", "r2"};
-        QTest::newRow("under an item without theme") << "x" << "y" << QStringList{"r1", "r1", "r2", "r2"};
-        QTest::newRow("under a theme that does not inherit") << "x" << "w" << QStringList{"w", "w", "r2", "r2"};
-        QTest::newRow("into a tree without themes keeps the record") << "x" << "lone" << QStringList{"r1", "r1", "r2", "r2"};
-        QTest::newRow("out of every tree keeps the record") << "x" << "" << QStringList{"r1", "r1", "r2", "r2"};
-        QTest::newRow("child alone") << "x1" << "r2" << QStringList{"r1", "r2", "r2", "r2"};
-        QTest::newRow("an owner moves into a tree") << "r2" << "x1" << QStringList{"r1", "r1", "r1", "r1"};
+        QTest::newRow("to another owner") << "x"
+                                          << "r2" << QStringList{"r2", "r2", "r2", "r2"};
+        QTest::newRow("under a sharing theme") << "x"
+                                               << "z" << QStringList{"r2", "r2", "r2", "r2"};
+        QTest::newRow("under an item without theme") << "x"
+                                                     << "y" << QStringList{"r1", "r1", "r2", "r2"};
+        QTest::newRow("under a theme that does not inherit") << "x"
+                                                             << "w" << QStringList{"w", "w", "r2", "r2"};
+        QTest::newRow("into a tree without themes keeps the record") << "x"
+                                                                     << "lone" << QStringList{"r1", "r1", "r2", "r2"};
+        QTest::newRow("out of every tree keeps the record") << "x"
+                                                            << "" << QStringList{"r1", "r1", "r2", "r2"};
+        QTest::newRow("child alone") << "x1"
+                                     << "r2" << QStringList{"r1", "r2", "r2", "r2"};
+        QTest::newRow("an owner moves into a tree") << "r2"
+                                                    << "x1" << QStringList{"r1", "r1", "r1", "r1"};
     }
 
     void reparenting()
@@ -296,8 +322,7 @@ private Q_SLOTS:
         }
         t.theme("w")->setInherit(false);
         settle();
-        QCOMPARE((QStringList{t.owner("x"), t.owner("x1"), t.owner("r2"), t.owner("z")}),
-                 (QStringList{"r1", "r1", "r2", "r2"}));
+        QCOMPARE((QStringList{t.owner("x"), t.owner("x1"), t.owner("r2"), t.owner("z")}), (QStringList{"r1", "r1", "r2", "r2"}));
 
         qobject_cast<QQuickItem *>(t.nodes.value(item))->setParentItem(qobject_cast<QQuickItem *>(t.nodes.value(newParent)));
         settle();
@@ -434,21 +459,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("after"); // once the target stops inheriting
         QTest::addColumn<QString>("leaf"); // once that has settled
 
-        QTest::newRow("set on the owner") << "root" << QByteArray("colorSet") << int(PlatformTheme::View)
-                                          << int(PlatformTheme::View) << QByteArray("backgroundColor") << "#fcfcfc"
-                                          << "#fcfcfc" << "#fcfcfc";
-        QTest::newRow("set on an inheriting theme")
-            << "child" << QByteArray("colorSet") << int(PlatformTheme::View) << int(PlatformTheme::Window)
-            << QByteArray("backgroundColor") << "#eff0f1" << "#fcfcfc" << "#fcfcfc";
-        QTest::newRow("complementary set on an inheriting theme")
-            << "child" << QByteArray("colorSet") << int(PlatformTheme::Complementary) << int(PlatformTheme::Window)
-            << QByteArray("textColor") << "#31363b" << "#eff0f1" << "#eff0f1";
+        QTest::newRow("set on the owner") << "root" << QByteArray("colorSet") << int(PlatformTheme::View) << int(PlatformTheme::View)
+                                          << QByteArray("backgroundColor") << "#fcfcfc"
+                                          << "#fcfcfc"
+                                          << "#fcfcfc";
+        QTest::newRow("set on an inheriting theme") << "child" << QByteArray("colorSet") << int(PlatformTheme::View)
+                                                    << int(PlatformTheme::Window) << QByteArray("backgroundColor") << "#eff0f1"
+                                                    << "#fcfcfc"
+                                                    << "#fcfcfc";
+        QTest::newRow("complementary set on an inheriting theme") << "child" << QByteArray("colorSet") << int(PlatformTheme::Complementary)
+                                                                  << int(PlatformTheme::Window) << QByteArray("textColor") << "#31363b"
+                                                                  << "#eff0f1"
+                                                                  << "#eff0f1";
         QTest::newRow("group on the owner") << "root" << QByteArray("colorGroup") << int(PlatformTheme::Disabled)
                                             << int(PlatformTheme::Disabled) << QByteArray("textColor") << "#2b2d2f"
-                                            << "#2b2d2f" << "#2b2d2f";
-        QTest::newRow("group on an inheriting theme")
-            << "child" << QByteArray("colorGroup") << int(PlatformTheme::Inactive) << int(PlatformTheme::Normal)
-            << QByteArray("highlightColor") << "#2196f3" << "#8ac5f3" << "#8ac5f3";
+                                            << "#2b2d2f"
+                                            << "#2b2d2f";
+        QTest::newRow("group on an inheriting theme") << "child" << QByteArray("colorGroup") << int(PlatformTheme::Inactive)
+                                                      << int(PlatformTheme::Normal) << QByteArray("highlightColor") << "#2196f3"
+                                                      << "#8ac5f3"
+                                                      << "#8ac5f3";
     }
 
     void colourRequests()
@@ -756,7 +786,8 @@ private Q_SLOTS:
         t.ownerAndSharer();
         SignalLog log(t.theme(target));
         t.theme(target)->setCustomTextColor(QColor());
-        QVERIFY(t.theme(target)->metaObject()->property(t.theme(target)->metaObject()->indexOfProperty("linkColor")).reset(t.theme(target)));
+        QVERIFY(
+            t.theme(target)->metaObject()->property(t.theme(target)->metaObject()->indexOfProperty("linkColor")).reset(t.theme(target)));
         settle();
         QCOMPARE(log.names, QStringList{});
         // The record keeps the theme's colour; only a reset of a set colour clears the slot.
@@ -768,8 +799,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("afterReset");
-        QTest::newRow("owner") << "root" << "#00000000";
-        QTest::newRow("inheriting") << "a" << "#2196f3";
+        QTest::newRow("owner") << "root"
+                               << "#00000000";
+        QTest::newRow("inheriting") << "a"
+                                    << "#2196f3";
     }
 
     void visitedLinkColour()
@@ -848,8 +881,8 @@ private Q_SLOTS:
                 continue; // Qt derives it from Text
             }
             for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-                const QString expected =
-                    roles.contains(role) ? QStringLiteral("#123456") : hex(before.color(group, QPalette::ColorRole(role)));
+                const QString expected
+                    = roles.contains(role) ? QStringLiteral("#123456") : hex(before.color(group, QPalette::ColorRole(role)));
                 QCOMPARE(hex(palette.color(group, QPalette::ColorRole(role))), expected);
             }
         }

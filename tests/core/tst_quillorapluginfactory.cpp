@@ -67,22 +67,19 @@ private Q_SLOTS:
         const QString good = QStringLiteral("libplugins_qn5_quillora_teststyle.so");
         const QString noInterface = QStringLiteral("libplugins_qn5_quillora_teststyle_nointerface.so");
         QTest::newRow("found") << "teststyle" << QStringList{"good"} << "TestStylePlugin v2 same\n" << QStringList{good};
-        QTest::newRow("no interface skipped")
-            << "teststyle" << QStringList{"nointerface", "good"} << "TestStylePlugin v2 same\n"
-            << QStringList{noInterface, good};
-        QTest::newRow("first directory wins")
-            << "teststyle" << QStringList{"good", "nointerface"} << "TestStylePlugin v2 same\n" << QStringList{good};
-        QTest::newRow("only without interface")
-            << "teststyle" << QStringList{"nointerface"} << "none - same\n" << QStringList{noInterface};
-        QTest::newRow("style name not contained")
-            << "Material" << QStringList{"nointerface", "good"} << "none - same\n" << QStringList();
-        QTest::newRow("style name is case-sensitive")
-            << "TestStyle" << QStringList{"good"} << "none - same\n" << QStringList();
+        QTest::newRow("no interface skipped") << "teststyle" << QStringList{"nointerface", "good"} << "TestStylePlugin v2 same\n"
+                                              << QStringList{noInterface, good};
+        QTest::newRow("first directory wins") << "teststyle" << QStringList{"good", "nointerface"} << "TestStylePlugin v2 same\n"
+                                              << QStringList{good};
+        QTest::newRow("only without interface") << "teststyle" << QStringList{"nointerface"} << "none - same\n" << QStringList{noInterface};
+        QTest::newRow("style name not contained") << "Material" << QStringList{"nointerface", "good"} << "none - same\n" << QStringList();
+        QTest::newRow("style name is case-sensitive") << "TestStyle" << QStringList{"good"} << "none - same\n" << QStringList();
         QTest::newRow("no style") << QString() << QStringList{"good"} << "none - same\n" << QStringList();
-        QTest::newRow("searched once")
-            << "teststyle" << QStringList{"empty", "then", "good"} << "none - same\nnone - same\n" << QStringList();
+        QTest::newRow("searched once") << "teststyle" << QStringList{"empty", "then", "good"} << "none - same\nnone - same\n"
+                                       << QStringList();
         QTest::newRow("result kept") << "teststyle" << QStringList{"good", "then", "empty"}
-                                     << "TestStylePlugin v2 same\nTestStylePlugin v2 same\n" << QStringList{good};
+                                     << "TestStylePlugin v2 same\nTestStylePlugin v2 same\n"
+                                     << QStringList{good};
     }
 
     void findPlugin()

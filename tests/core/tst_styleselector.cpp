@@ -90,20 +90,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedStyle");
         QTest::addColumn<QString>("expectedChain");
 
-        QTest::newRow("no style") << QString() << QString() << false << "Material" << "Material";
-        QTest::newRow("style without directory") << "Fusion" << QString() << false << "Material" << "Material";
-        QTest::newRow("Material with directory") << "Material" << QString() << false << "Material" << "Material";
-        QTest::newRow("style directory present") << "Custom" << QString() << false << "Custom" << "Custom|Material";
-        QTest::newRow("desktop without veltris")
-            << "org.vesk.desktop" << QString() << false << "org.vesk.desktop" << "org.vesk.desktop|Material";
+        QTest::newRow("no style") << QString() << QString() << false << "Material"
+                                  << "Material";
+        QTest::newRow("style without directory") << "Fusion" << QString() << false << "Material"
+                                                 << "Material";
+        QTest::newRow("Material with directory") << "Material" << QString() << false << "Material"
+                                                 << "Material";
+        QTest::newRow("style directory present") << "Custom" << QString() << false << "Custom"
+                                                 << "Custom|Material";
+        QTest::newRow("desktop without veltris") << "org.vesk.desktop" << QString() << false << "org.vesk.desktop"
+                                                 << "org.vesk.desktop|Material";
         QTest::newRow("desktop with veltris") << "org.vesk.desktop" << QString() << true << "org.vesk.desktop.veltris"
                                               << "org.vesk.desktop.veltris|org.vesk.desktop|Material";
-        QTest::newRow("name is case-sensitive") << "custom" << QString() << false << "Material" << "Material";
-        QTest::newRow("forced") << "Fusion" << "1" << false << "Fusion" << "Fusion";
-        QTest::newRow("forced, style directory present") << "Custom" << "1" << true << "Custom" << "Custom";
-        QTest::newRow("forced without style") << QString() << "1" << false << "" << "";
-        QTest::newRow("force 2 is no force") << "Custom" << "2" << false << "Custom" << "Custom|Material";
-        QTest::newRow("force not a number") << "Custom" << "yes" << false << "Custom" << "Custom|Material";
+        QTest::newRow("name is case-sensitive") << "custom" << QString() << false << "Material"
+                                                << "Material";
+        QTest::newRow("forced") << "Fusion"
+                                << "1" << false << "Fusion"
+                                << "Fusion";
+        QTest::newRow("forced, style directory present") << "Custom"
+                                                         << "1" << true << "Custom"
+                                                         << "Custom";
+        QTest::newRow("forced without style") << QString() << "1" << false << ""
+                                              << "";
+        QTest::newRow("force 2 is no force") << "Custom"
+                                             << "2" << false << "Custom"
+                                             << "Custom|Material";
+        QTest::newRow("force not a number") << "Custom"
+                                            << "yes" << false << "Custom"
+                                            << "Custom|Material";
     }
 
     void styleChain()
@@ -128,8 +142,8 @@ private Q_SLOTS:
 
     void chainIsFilledOnce()
     {
-        const QStringList lines =
-            childLines({QStringLiteral("chain-restyle"), QStringLiteral("Custom")}, environment(QStringLiteral("Fusion")));
+        const QStringList lines
+            = childLines({QStringLiteral("chain-restyle"), QStringLiteral("Custom")}, environment(QStringLiteral("Fusion")));
         QCOMPARE(lines, (QStringList{QStringLiteral("Material"), QStringLiteral("Material")}));
     }
 
@@ -139,15 +153,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("only Material overrides")
-            << "org.vesk.desktop" << "Page.qml" << bundleUrl + QStringLiteral("styles/Material/Page.qml");
-        QTest::newRow("override in a subdirectory") << "org.vesk.desktop" << "swipenavigator/PageTab.qml"
-                                                    << bundleUrl + QStringLiteral("styles/org.vesk.desktop/swipenavigator/PageTab.qml");
+        QTest::newRow("only Material overrides") << "org.vesk.desktop"
+                                                 << "Page.qml" << bundleUrl + QStringLiteral("styles/Material/Page.qml");
+        QTest::newRow("override in a subdirectory")
+            << "org.vesk.desktop"
+            << "swipenavigator/PageTab.qml" << bundleUrl + QStringLiteral("styles/org.vesk.desktop/swipenavigator/PageTab.qml");
         QTest::newRow("subdirectory without override")
-            << "Custom" << "swipenavigator/PageTab.qml" << bundleUrl + QStringLiteral("swipenavigator/PageTab.qml");
-        QTest::newRow("own style wins") << "Custom" << "Label.qml" << bundleUrl + QStringLiteral("styles/Custom/Label.qml");
-        QTest::newRow("no override") << "org.vesk.desktop" << "Label.qml" << bundleUrl + QStringLiteral("Label.qml");
-        QTest::newRow("missing file") << "Custom" << "NoSuchFile.qml" << bundleUrl + QStringLiteral("NoSuchFile.qml");
+            << "Custom"
+            << "swipenavigator/PageTab.qml" << bundleUrl + QStringLiteral("swipenavigator/PageTab.qml");
+        QTest::newRow("own style wins") << "Custom"
+                                        << "Label.qml" << bundleUrl + QStringLiteral("styles/Custom/Label.qml");
+        QTest::newRow("no override") << "org.vesk.desktop"
+                                     << "Label.qml" << bundleUrl + QStringLiteral("Label.qml");
+        QTest::newRow("missing file") << "Custom"
+                                      << "NoSuchFile.qml" << bundleUrl + QStringLiteral("NoSuchFile.qml");
     }
 
     void componentUrl()

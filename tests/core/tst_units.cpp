@@ -36,12 +36,9 @@ public:
     }
 };
 
-const char deprecatedWheelScrollLines[] =
-    "Units.wheelScrollLines is deprecated (since 5.86): Use Qt.styleHints.wheelScrollLines instead";
-const char deprecatedDevicePixelRatio[] =
-    "Units.devicePixelRatio is deprecated (since 5.86): This returns 1 when using Qt HiDPI scaling.";
-const char deprecatedFontMetrics[] =
-    "Units.fontMetrics is deprecated (since 5.86): Create your own FontMetrics object instead.";
+const char deprecatedWheelScrollLines[] = "Units.wheelScrollLines is deprecated (since 5.86): Use Qt.styleHints.wheelScrollLines instead";
+const char deprecatedDevicePixelRatio[] = "Units.devicePixelRatio is deprecated (since 5.86): This returns 1 when using Qt HiDPI scaling.";
+const char deprecatedFontMetrics[] = "Units.fontMetrics is deprecated (since 5.86): Create your own FontMetrics object instead.";
 
 // Child: reads the deprecated members named in the arguments in order, from native code or
 // ("qml:" prefix) from a QML expression; "wait" sleeps a little over a second.
@@ -195,10 +192,9 @@ private Q_SLOTS:
                      "maximumInteger int constant",
                  }));
         QCOMPARE(ownSignals(Units::staticMetaObject),
-                 QStringList({"gridUnitChanged()", "smallSpacingChanged()", "mediumSpacingChanged()",
-                              "largeSpacingChanged()", "devicePixelRatioChanged()", "veryLongDurationChanged()",
-                              "longDurationChanged()", "shortDurationChanged()", "veryShortDurationChanged()",
-                              "humanMomentChanged()", "toolTipDelayChanged()", "wheelScrollLinesChanged()"}));
+                 QStringList({"gridUnitChanged()", "smallSpacingChanged()", "mediumSpacingChanged()", "largeSpacingChanged()",
+                              "devicePixelRatioChanged()", "veryLongDurationChanged()", "longDurationChanged()", "shortDurationChanged()",
+                              "veryShortDurationChanged()", "humanMomentChanged()", "toolTipDelayChanged()", "wheelScrollLinesChanged()"}));
 
         QCOMPARE(ownProperties(IconSizes::staticMetaObject),
                  QStringList({
@@ -309,8 +305,7 @@ private Q_SLOTS:
         if (fromQml) {
             QQmlEngine engine;
             engine.rootContext()->setContextProperty(QStringLiteral("units"), &units);
-            QQmlExpression expression(engine.rootContext(), nullptr,
-                                      QStringLiteral("units.%1 = %2").arg(property).arg(written));
+            QQmlExpression expression(engine.rootContext(), nullptr, QStringLiteral("units.%1 = %2").arg(property).arg(written));
             expression.evaluate();
             QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
         } else {
@@ -330,9 +325,8 @@ private Q_SLOTS:
     void equalWritesChangeNothing_data()
     {
         QTest::addColumn<QString>("property");
-        const char *properties[] = {"gridUnit", "smallSpacing", "mediumSpacing", "largeSpacing",
-                                    "veryLongDuration", "longDuration", "shortDuration", "veryShortDuration",
-                                    "humanMoment", "toolTipDelay"};
+        const char *properties[] = {"gridUnit",     "smallSpacing",  "mediumSpacing",     "largeSpacing", "veryLongDuration",
+                                    "longDuration", "shortDuration", "veryShortDuration", "humanMoment",  "toolTipDelay"};
         for (const char *property : properties) {
             QTest::newRow(property) << QString::fromLatin1(property);
         }
@@ -398,14 +392,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("values"); // after each step
         QTest::addColumn<QList<int>>("emitted"); // total wheelScrollLinesChanged after each step
 
-        QTest::newRow("follows the platform")
-            << QStringList{"platform 7", "platform 9"} << QList<int>{7, 9} << QList<int>{1, 2};
-        QTest::newRow("platform repeating itself")
-            << QStringList{"platform 7", "repeat"} << QList<int>{7, 7} << QList<int>{1, 1};
+        QTest::newRow("follows the platform") << QStringList{"platform 7", "platform 9"} << QList<int>{7, 9} << QList<int>{1, 2};
+        QTest::newRow("platform repeating itself") << QStringList{"platform 7", "repeat"} << QList<int>{7, 7} << QList<int>{1, 1};
         QTest::newRow("native value wins for good")
             << QStringList{"native 5", "platform 7", "platform 9"} << QList<int>{5, 5, 5} << QList<int>{1, 1, 1};
-        QTest::newRow("native after platform")
-            << QStringList{"platform 7", "native 2", "platform 8"} << QList<int>{7, 2, 2} << QList<int>{1, 2, 2};
+        QTest::newRow("native after platform") << QStringList{"platform 7", "native 2", "platform 8"} << QList<int>{7, 2, 2}
+                                               << QList<int>{1, 2, 2};
         QTest::newRow("equal native value is no override")
             << QStringList{"platform 7", "native 7", "platform 8"} << QList<int>{7, 7, 8} << QList<int>{1, 1, 2};
         QTest::newRow("native changes stay native")
@@ -457,8 +449,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("expected");
 
-        const int rows[][2] = {{-5, -5}, {0, 0}, {15, 15}, {16, 16}, {21, 16}, {22, 22}, {31, 22}, {32, 32},
-                               {47, 32}, {48, 48}, {63, 48}, {64, 64}, {65, 65}, {200, 200}};
+        const int rows[][2] = {{-5, -5}, {0, 0},   {15, 15}, {16, 16}, {21, 16}, {22, 22}, {31, 22},
+                               {32, 32}, {47, 32}, {48, 48}, {63, 48}, {64, 64}, {65, 65}, {200, 200}};
         for (const auto &row : rows) {
             QTest::addRow("%d", row[0]) << row[0] << row[1];
         }
@@ -563,8 +555,7 @@ private Q_SLOTS:
         QCOMPARE(singleton->fontMetrics(), metrics.data());
         QCOMPARE(singleton->property("fontMetrics").value<QObject *>(), metrics.data());
 
-        QTest::ignoreMessage(QtWarningMsg,
-                             "Units.fontMetrics.roundedIconSize is deprecated, use Units.iconSizes.roundedIconSize instead.");
+        QTest::ignoreMessage(QtWarningMsg, "Units.fontMetrics.roundedIconSize is deprecated, use Units.iconSizes.roundedIconSize instead.");
         QVariant rounded;
         QVERIFY(QMetaObject::invokeMethod(metrics, "roundedIconSize", Q_RETURN_ARG(QVariant, rounded), Q_ARG(QVariant, 21)));
         QCOMPARE(rounded.toInt(), 16);
@@ -599,18 +590,20 @@ private Q_SLOTS:
         QTest::newRow("each member on its own")
             << QStringList{"wheelScrollLines", "devicePixelRatio", "fontMetrics", "wheelScrollLines"}
             << QStringList{deprecatedWheelScrollLines, deprecatedDevicePixelRatio, deprecatedFontMetrics};
-        QTest::newRow("repeats counted")
-            << QStringList{"wheelScrollLines", "wheelScrollLines", "qml:wheelScrollLines", "wheelScrollLines",
-                           "wheelScrollLines", "wait", "wheelScrollLines", "wheelScrollLines", "wait", "wheelScrollLines"}
-            << QStringList{deprecatedWheelScrollLines, deprecatedWheelScrollLines, "Previous message repeats 4 times.",
-                           deprecatedWheelScrollLines, "Previous message repeats 1 times."};
-        QTest::newRow("nothing to count")
-            << QStringList{"fontMetrics", "wait", "fontMetrics"} << QStringList{deprecatedFontMetrics, deprecatedFontMetrics};
-        QTest::newRow("counted per member")
-            << QStringList{"devicePixelRatio", "wheelScrollLines", "wheelScrollLines", "wait", "devicePixelRatio",
-                           "wheelScrollLines", "wheelScrollLines"}
-            << QStringList{deprecatedDevicePixelRatio, deprecatedWheelScrollLines, deprecatedDevicePixelRatio,
-                           deprecatedWheelScrollLines, "Previous message repeats 1 times."};
+        QTest::newRow("repeats counted") << QStringList{"wheelScrollLines", "wheelScrollLines", "qml:wheelScrollLines",
+                                                        "wheelScrollLines", "wheelScrollLines", "wait",
+                                                        "wheelScrollLines", "wheelScrollLines", "wait",
+                                                        "wheelScrollLines"}
+                                         << QStringList{deprecatedWheelScrollLines, deprecatedWheelScrollLines,
+                                                        "Previous message repeats 4 times.", deprecatedWheelScrollLines,
+                                                        "Previous message repeats 1 times."};
+        QTest::newRow("nothing to count") << QStringList{"fontMetrics", "wait", "fontMetrics"}
+                                          << QStringList{deprecatedFontMetrics, deprecatedFontMetrics};
+        QTest::newRow("counted per member") << QStringList{"devicePixelRatio", "wheelScrollLines", "wheelScrollLines", "wait",
+                                                           "devicePixelRatio", "wheelScrollLines", "wheelScrollLines"}
+                                            << QStringList{deprecatedDevicePixelRatio, deprecatedWheelScrollLines,
+                                                           deprecatedDevicePixelRatio, deprecatedWheelScrollLines,
+                                                           "Previous message repeats 1 times."};
     }
 
     // The record lives for the whole process: each row runs in a fresh one.

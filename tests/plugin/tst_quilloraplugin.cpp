@@ -84,7 +84,8 @@ private Q_SLOTS:
         QTest::newRow("no theme, no desktop") << QString() << QString() << "cindral-internal" << true;
         QTest::newRow("desktop set") << "Veskop" << QString() << QString() << false;
         QTest::newRow("empty desktop is set") << "" << QString() << QString() << false;
-        QTest::newRow("theme set") << QString() << "apptheme" << "apptheme" << false;
+        QTest::newRow("theme set") << QString() << "apptheme"
+                                   << "apptheme" << false;
     }
 
     void iconTheme()
@@ -228,8 +229,7 @@ private Q_SLOTS:
             QQmlComponent direct(m_engine, QUrl(expectedUrl));
             QScopedPointer<QObject> fromFile(direct.create());
             QVERIFY2(fromFile, qPrintable(errorText(direct.errors())));
-            QCOMPARE(QString::fromLatin1(object->metaObject()->className()),
-                     QString::fromLatin1(fromFile->metaObject()->className()));
+            QCOMPARE(QString::fromLatin1(object->metaObject()->className()), QString::fromLatin1(fromFile->metaObject()->className()));
         } else {
             // A file not written yet: the engine still resolved the type to its URL.
             QVERIFY2(!errors.isEmpty(), "no object and no error");
@@ -261,8 +261,9 @@ private Q_SLOTS:
     {
         QQmlEngine second;
         second.addImportPath(QuilloraTest::qmlImportDir());
-        const QByteArray qml = "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
-                               "QtObject { property string text: qsTr(\"Hello\") }";
+        const QByteArray qml
+            = "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
+              "QtObject { property string text: qsTr(\"Hello\") }";
         // qsTr takes its context from the file name.
         const QUrl url = QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("tst.qml")));
         QScopedPointer<QObject> first(create(m_engine, qml, nullptr, url));

@@ -51,9 +51,10 @@ void setTablet(bool tablet)
 int child(const QStringList &)
 {
     QScopedPointer<QQmlEngine> engine(newEngine());
-    QScopedPointer<QObject> object(create(engine.data(),
-                                          "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
-                                          "QtObject { property int lines: Settings.mouseWheelScrollLines; property string style: Settings.style }"));
+    QScopedPointer<QObject> object(
+        create(engine.data(),
+               "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
+               "QtObject { property int lines: Settings.mouseWheelScrollLines; property string style: Settings.style }"));
     if (!object) {
         return 3;
     }
@@ -94,8 +95,8 @@ void feed(QObject *filter, Input input)
         const QEvent::Type type = input == MouseMove || input == SynthesizedMove ? QEvent::MouseMove
             : input == MouseRelease                                              ? QEvent::MouseButtonRelease
                                                                                  : QEvent::MouseButtonPress;
-        const Qt::MouseEventSource source =
-            input == SynthesizedPress || input == SynthesizedMove ? Qt::MouseEventSynthesizedByQt : Qt::MouseEventNotSynthesized;
+        const Qt::MouseEventSource source
+            = input == SynthesizedPress || input == SynthesizedMove ? Qt::MouseEventSynthesizedByQt : Qt::MouseEventNotSynthesized;
         QMouseEvent event(type, at, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, source);
         filter->eventFilter(app, &event);
         break;
@@ -177,8 +178,9 @@ private Q_SLOTS:
             // at the same time says so, and uses the object all the same.
             QTest::ignoreMessage(QtWarningMsg, "QQmlEngine::setContextForObject(): Object already has a QQmlContext");
             QScopedPointer<QQmlEngine> second(newEngine());
-            QScopedPointer<QObject> object(create(second.data(), "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
-                                                                 "QtObject { property bool mobile: Settings.isMobile }"));
+            QScopedPointer<QObject> object(create(second.data(),
+                                                  "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
+                                                  "QtObject { property bool mobile: Settings.isMobile }"));
             QVERIFY(object);
             QCOMPARE(object->property("mobile"), QVariant(true));
             fromSecond = singleton(second.data(), "org.vesk.quillora", 0, "Settings");
@@ -192,9 +194,10 @@ private Q_SLOTS:
 
     void tabletModeChange()
     {
-        QScopedPointer<QObject> object(create(m_engine,
-                                              "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
-                                              "QtObject { property bool tablet: Settings.tabletMode; property bool touch: Settings.hasTransientTouchInput }"));
+        QScopedPointer<QObject> object(
+            create(m_engine,
+                   "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
+                   "QtObject { property bool tablet: Settings.tabletMode; property bool touch: Settings.hasTransientTouchInput }"));
         QVERIFY(object);
         QSignalSpy tabletSpy(m_settings, SIGNAL(tabletModeChanged()));
         QSignalSpy touchSpy(m_settings, SIGNAL(hasTransientTouchInputChanged()));
@@ -314,7 +317,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("style");
 
         QTest::newRow("default") << QString() << QString() << "Material";
-        QTest::newRow("forced style") << "Custom" << "1" << "Custom";
+        QTest::newRow("forced style") << "Custom"
+                                      << "1"
+                                      << "Custom";
     }
 
     void style()
@@ -350,13 +355,18 @@ private Q_SLOTS:
         QScopedPointer<QObject> object(create(m_engine,
                                               "import QtQml 2.15\nimport org.vesk.quillora 2.19\n"
                                               "QtObject {\n"
-                                              "    property bool value: InputMethod." + property + "\n"
-                                              "    function write(v) { InputMethod." + property + " = v }\n"
-                                              "}"));
+                                              "    property bool value: InputMethod."
+                                                  + property
+                                                  + "\n"
+                                                    "    function write(v) { InputMethod."
+                                                  + property
+                                                  + " = v }\n"
+                                                    "}"));
         QVERIFY(object);
         QObject *inputMethod = singleton(m_engine, "org.vesk.quillora", 19, "InputMethod");
         QVERIFY(inputMethod);
-        const QMetaProperty metaProperty = inputMethod->metaObject()->property(inputMethod->metaObject()->indexOfProperty(property.constData()));
+        const QMetaProperty metaProperty
+            = inputMethod->metaObject()->property(inputMethod->metaObject()->indexOfProperty(property.constData()));
         QSignalSpy spy(inputMethod, metaProperty.notifySignal());
         VirtualKeyboardWatcher *watcher = VirtualKeyboardWatcher::self();
 
@@ -377,8 +387,9 @@ private Q_SLOTS:
     void inputMethodPerEngine()
     {
         QScopedPointer<QQmlEngine> second(newEngine());
-        QScopedPointer<QObject> object(create(second.data(), "import QtQml 2.15\nimport org.vesk.quillora 2.19\n"
-                                                             "QtObject { property bool active: InputMethod.active }"));
+        QScopedPointer<QObject> object(create(second.data(),
+                                              "import QtQml 2.15\nimport org.vesk.quillora 2.19\n"
+                                              "QtObject { property bool active: InputMethod.active }"));
         QVERIFY(object);
         QObject *first = singleton(m_engine, "org.vesk.quillora", 19, "InputMethod");
         QPointer<QObject> other = singleton(second.data(), "org.vesk.quillora", 19, "InputMethod");

@@ -30,7 +30,8 @@ QObject *languageWatcher()
 QStringList catalogues()
 {
     QStringList lines;
-    const QList<QTranslator *> translators = QCoreApplication::instance()->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QTranslator *> translators
+        = QCoreApplication::instance()->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
     for (const QTranslator *translator : translators) {
         lines << translator->filePath().section(QLatin1Char('/'), -3, -3) + QLatin1Char(' ') + translator->translate("Settings", probe);
     }
@@ -76,7 +77,11 @@ int child(const QStringList &args)
     } else if (!library.load()) {
         return 3;
     }
-    if (!QTest::qWaitFor([]() { return languageWatcher() != nullptr; }, 20000)) {
+    if (!QTest::qWaitFor(
+            []() {
+                return languageWatcher() != nullptr;
+            },
+            20000)) {
         return 4;
     }
 
@@ -88,7 +93,8 @@ int child(const QStringList &args)
     if (mode == QLatin1String("qml")) {
         const int settingsType = qmlTypeId("org.vesk.quillora", 2, 0, "Settings");
         QObject *settings = engine.singletonInstance<QObject *>(settingsType);
-        out << "information: " << (settings ? settings->property("information").toStringList().join(QLatin1Char('|')) : QStringLiteral("-")) << '\n';
+        out << "information: " << (settings ? settings->property("information").toStringList().join(QLatin1Char('|')) : QStringLiteral("-"))
+            << '\n';
     }
 
     if (args.contains(QLatin1String("languagechange"))) {
@@ -106,11 +112,9 @@ int child(const QStringList &args)
             out << "after change: " << line << '\n';
         }
         const QList<QObject *> children = QCoreApplication::instance()->children();
-        out << "watchers: "
-            << std::count_if(children.begin(), children.end(), [](QObject *child) {
-                   return qstrcmp(child->metaObject()->className(), "LanguageChangeWatcher") == 0;
-               })
-            << '\n';
+        out << "watchers: " << std::count_if(children.begin(), children.end(), [](QObject *child) {
+            return qstrcmp(child->metaObject()->className(), "LanguageChangeWatcher") == 0;
+        }) << '\n';
     }
     out.flush();
     return 0;
@@ -170,27 +174,37 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("installed");
 
         // Through the QML engine, which loads the plug-in in its loader thread.
-        QTest::newRow("de_AT, only de") << "qml" << "de_AT.UTF-8" << QStringList{"de"} << QStringList{"de %1 [de]"};
-        QTest::newRow("de_AT, de-AT before de") << "qml" << "de_AT.UTF-8" << QStringList{"de", "de-AT"} << QStringList{"de-AT %1 [de-AT]"};
-        QTest::newRow("de_AT, exact name first") << "qml" << "de_AT.UTF-8" << QStringList{"de", "de-AT", "de_AT"}
-                                                 << QStringList{"de_AT %1 [de_AT]"};
-        QTest::newRow("de_AT, en always first") << "qml" << "de_AT.UTF-8" << QStringList{"de", "en"}
-                                                << QStringList{"en %1 [en]", "de %1 [de]"};
-        QTest::newRow("en_US, en then en_US") << "qml" << "en_US.UTF-8" << QStringList{"en", "en_US"}
+        QTest::newRow("de_AT, only de") << "qml"
+                                        << "de_AT.UTF-8" << QStringList{"de"} << QStringList{"de %1 [de]"};
+        QTest::newRow("de_AT, de-AT before de") << "qml"
+                                                << "de_AT.UTF-8" << QStringList{"de", "de-AT"} << QStringList{"de-AT %1 [de-AT]"};
+        QTest::newRow("de_AT, exact name first") << "qml"
+                                                 << "de_AT.UTF-8" << QStringList{"de", "de-AT", "de_AT"} << QStringList{"de_AT %1 [de_AT]"};
+        QTest::newRow("de_AT, en always first") << "qml"
+                                                << "de_AT.UTF-8" << QStringList{"de", "en"} << QStringList{"en %1 [en]", "de %1 [de]"};
+        QTest::newRow("en_US, en then en_US") << "qml"
+                                              << "en_US.UTF-8" << QStringList{"en", "en_US"}
                                               << QStringList{"en %1 [en]", "en_US %1 [en_US]"};
         // Only the exact name "en" skips the fallbacks; "en" counts again as the fallback.
-        QTest::newRow("en_US, only en") << "qml" << "en_US.UTF-8" << QStringList{"en"} << QStringList{"en %1 [en]", "en %1 [en]"};
-        QTest::newRow("pt_BR, other languages only") << "qml" << "pt_BR.UTF-8" << QStringList{"de", "en"} << QStringList{"en %1 [en]"};
-        QTest::newRow("pt_BR, its BCP 47 name pt") << "qml" << "pt_BR.UTF-8" << QStringList{"pt", "de"} << QStringList{"pt %1 [pt]"};
+        QTest::newRow("en_US, only en") << "qml"
+                                        << "en_US.UTF-8" << QStringList{"en"} << QStringList{"en %1 [en]", "en %1 [en]"};
+        QTest::newRow("pt_BR, other languages only") << "qml"
+                                                     << "pt_BR.UTF-8" << QStringList{"de", "en"} << QStringList{"en %1 [en]"};
+        QTest::newRow("pt_BR, its BCP 47 name pt") << "qml"
+                                                   << "pt_BR.UTF-8" << QStringList{"pt", "de"} << QStringList{"pt %1 [pt]"};
         // The module's own German catalogue, when the application has none.
-        QTest::newRow("de_AT, module catalogue") << "qml" << "de_AT.UTF-8" << QStringList{} << QStringList{"de Das Fenstersystem %1"};
-        QTest::newRow("application catalogue wins") << "qml" << "de_DE.UTF-8" << QStringList{"de"} << QStringList{"de %1 [de]"};
-        QTest::newRow("C locale") << "qml" << "C.UTF-8" << QStringList{"de"} << QStringList{};
+        QTest::newRow("de_AT, module catalogue") << "qml"
+                                                 << "de_AT.UTF-8" << QStringList{} << QStringList{"de Das Fenstersystem %1"};
+        QTest::newRow("application catalogue wins") << "qml"
+                                                    << "de_DE.UTF-8" << QStringList{"de"} << QStringList{"de %1 [de]"};
+        QTest::newRow("C locale") << "qml"
+                                  << "C.UTF-8" << QStringList{"de"} << QStringList{};
 
         // Loaded on the application's thread: no hop needed.
-        QTest::newRow("library, de_AT") << "library" << "de_AT.UTF-8" << QStringList{"de", "en"}
-                                        << QStringList{"en %1 [en]", "de %1 [de]"};
-        QTest::newRow("library, module catalogue") << "library" << "de_CH.UTF-8" << QStringList{} << QStringList{"de Das Fenstersystem %1"};
+        QTest::newRow("library, de_AT") << "library"
+                                        << "de_AT.UTF-8" << QStringList{"de", "en"} << QStringList{"en %1 [en]", "de %1 [de]"};
+        QTest::newRow("library, module catalogue") << "library"
+                                                   << "de_CH.UTF-8" << QStringList{} << QStringList{"de Das Fenstersystem %1"};
     }
 
     void catalogueChoice()
@@ -224,8 +238,8 @@ private Q_SLOTS:
     {
         QTemporaryDir assets;
         QVERIFY(makeAssets(assets, {QStringLiteral("en"), QStringLiteral("de")}));
-        const QuilloraTest::ChildResult result = run({QStringLiteral("qml"), assets.path(), QStringLiteral("languagechange")},
-                                                     QStringLiteral("de_AT.UTF-8"));
+        const QuilloraTest::ChildResult result
+            = run({QStringLiteral("qml"), assets.path(), QStringLiteral("languagechange")}, QStringLiteral("de_AT.UTF-8"));
         QCOMPARE(result.exitCode, 0);
         const QStringList installed{"en %1 [en]", "de %1 [de]"};
         QCOMPARE(values(result.output, QStringLiteral("catalogue")), installed);

@@ -32,9 +32,10 @@ int child(const QStringList &args)
         int gridUnit = 0;
         for (int document = 0; document < 2; ++document) {
             QQmlComponent component(engine);
-            component.setData("import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
-                              "QtObject { property QtObject units: Units; property int gridUnit: Units.gridUnit }",
-                              QUrl());
+            component.setData(
+                "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
+                "QtObject { property QtObject units: Units; property int gridUnit: Units.gridUnit }",
+                QUrl());
             QScopedPointer<QObject> root(component.create());
             if (!root) {
                 return 3;
@@ -70,15 +71,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warning"); // once per engine; empty for none
 
         const QString noPlugin = QStringLiteral("Failed to find a Quillora platform plugin");
-        QTest::newRow("no style") << QString() << "good" << "default engine once destroyed" << noPlugin;
-        QTest::newRow("style without plug-in") << "teststyle" << "none" << "default engine once destroyed" << noPlugin;
-        QTest::newRow("style makes units") << "teststyle" << "good" << "style engine once destroyed" << QString();
+        QTest::newRow("no style") << QString() << "good"
+                                  << "default engine once destroyed" << noPlugin;
+        QTest::newRow("style without plug-in") << "teststyle"
+                                               << "none"
+                                               << "default engine once destroyed" << noPlugin;
+        QTest::newRow("style makes units") << "teststyle"
+                                           << "good"
+                                           << "style engine once destroyed" << QString();
         QTest::newRow("first interface version")
-            << "v1style" << "v1style" << "default engine once destroyed"
+            << "v1style"
+            << "v1style"
+            << "default engine once destroyed"
             << "The style does not provide a C++ Units implementation. QML Units implementations are no longer supported.";
-        QTest::newRow("style makes no units")
-            << "nullunits" << "nullunits" << "default engine once destroyed"
-            << "The style returned a nullptr Units*, falling back to defaults";
+        QTest::newRow("style makes no units") << "nullunits"
+                                              << "nullunits"
+                                              << "default engine once destroyed"
+                                              << "The style returned a nullptr Units*, falling back to defaults";
     }
 
     // The style plug-in search is once per process, so every row runs in a fresh one.

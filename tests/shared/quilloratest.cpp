@@ -44,9 +44,10 @@ void prepareEngine(QQmlEngine *engine)
     engine->addImportPath(qmlImportDir());
     previousHandler = qInstallMessageHandler(dropMissingStylePlugin);
     QQmlComponent component(engine);
-    component.setData("import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
-                      "QtObject { readonly property int unit: Units.gridUnit }",
-                      QUrl());
+    component.setData(
+        "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
+        "QtObject { readonly property int unit: Units.gridUnit }",
+        QUrl());
     QScopedPointer<QObject> object(component.create());
     qInstallMessageHandler(previousHandler);
     if (!object) {

@@ -48,21 +48,20 @@ extern const QString messagePattern;
 QString lineValue(const QStringList &lines, const QString &key);
 
 /// Runs this binary again with "--child" followed by @p arguments in @p environment.
-ChildResult runChild(const QStringList &arguments,
-                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+ChildResult runChild(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 } // namespace QuilloraTest
 
-#define QUILLORA_TEST_MAIN_IMPL(TestObject, childFunction)                                          \
-    int main(int argc, char **argv)                                                                 \
-    {                                                                                               \
-        QuilloraTest::choosePlatform();                                                             \
-        QGuiApplication app(argc, argv);                                                            \
-        if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {                                         \
-            return childFunction(app.arguments().mid(2));                                           \
-        }                                                                                           \
-        TestObject tc;                                                                              \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                  \
-        return QTest::qExec(&tc, argc, argv);                                                       \
+#define QUILLORA_TEST_MAIN_IMPL(TestObject, childFunction) \
+    int main(int argc, char **argv) \
+    { \
+        QuilloraTest::choosePlatform(); \
+        QGuiApplication app(argc, argv); \
+        if (argc > 1 && qstrcmp(argv[1], "--child") == 0) { \
+            return childFunction(app.arguments().mid(2)); \
+        } \
+        TestObject tc; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&tc, argc, argv); \
     }
 
 namespace QuilloraTest

@@ -1,6 +1,6 @@
-#include "loader.h"
+#include "i18n/loader.h"
 
-#include "translationloader.h"
+#include "i18n/translationloader.h"
 
 void Loader::timerEvent(QTimerEvent *event)
 {

@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "types/settings.h"
 
 #include <Quillora/tabletmodewatcher.h>
 

@@ -1,4 +1,4 @@
-#include "displayhint.h"
+#include "types/displayhint.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
-#include "languagechangewatcher.h"
+#include "i18n/languagechangewatcher.h"
 
-#include "translationloader.h"
+#include "i18n/translationloader.h"
 
 #include <QEvent>
 #include <QLocale>

@@ -1,5 +1,5 @@
-#ifndef INPUTMETHOD_H
-#define INPUTMETHOD_H
+#ifndef QUILLORA_PLUGIN_INPUTMETHOD_H
+#define QUILLORA_PLUGIN_INPUTMETHOD_H
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
-#include "translationloader.h"
+#include "i18n/translationloader.h"
 
 #include "assetbundle.h"
-#include "languagechangewatcher.h"
-#include "loader.h"
+#include "i18n/languagechangewatcher.h"
+#include "i18n/loader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,7 +13,8 @@
 
 QString TranslationLoader::cataloguePath(const QString &language)
 {
-    return QStringLiteral("assets:/share/") + QStringLiteral("locale/") + language + QStringLiteral("/LC_MESSAGES/libquillora2plugin_qt.qm");
+    return QStringLiteral("assets:/share/") + QStringLiteral("locale/") + language
+        + QStringLiteral("/LC_MESSAGES/libquillora2plugin_qt.qm");
 }
 
 bool TranslationLoader::loadCatalogue(const QString &language)

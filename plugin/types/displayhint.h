@@ -1,5 +1,5 @@
-#ifndef DISPLAYHINT_H
-#define DISPLAYHINT_H
+#ifndef QUILLORA_PLUGIN_DISPLAYHINT_H
+#define QUILLORA_PLUGIN_DISPLAYHINT_H
 
 #include <QObject>
 

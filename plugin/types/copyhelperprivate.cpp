@@ -1,4 +1,4 @@
-#include "copyhelperprivate.h"
+#include "types/copyhelperprivate.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "languagechangeeventfilter.h"
+#include "i18n/languagechangeeventfilter.h"
 
 #include <QCoreApplication>
 #include <QEvent>

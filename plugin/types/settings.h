@@ -1,5 +1,5 @@
-#ifndef SETTINGS_H
-#define SETTINGS_H
+#ifndef QUILLORA_PLUGIN_SETTINGS_H
+#define QUILLORA_PLUGIN_SETTINGS_H
 
 #include <QObject>
 #include <QStringList>

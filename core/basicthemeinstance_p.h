@@ -1,7 +1,7 @@
-#ifndef QUILLORA_BASICTHEMEINSTANCE_H
-#define QUILLORA_BASICTHEMEINSTANCE_H
+#ifndef QUILLORA_BASICTHEMEINSTANCE_P_H
+#define QUILLORA_BASICTHEMEINSTANCE_P_H
 
-#include "orderedobjectlist.h"
+#include "orderedobjectlist_p.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "unitssingleton.h"
+#include "types/unitssingleton.h"
 
 #include "loggingcategory.h"
 

@@ -1,4 +1,4 @@
-#include "inputmethod.h"
+#include "types/inputmethod.h"
 
 #include <Quillora/virtualkeyboardwatcher.h>
 

@@ -1,5 +1,5 @@
-#ifndef MESSAGETYPE_H
-#define MESSAGETYPE_H
+#ifndef QUILLORA_PLUGIN_MESSAGETYPE_H
+#define QUILLORA_PLUGIN_MESSAGETYPE_H
 
 #include <QObject>
 

@@ -1,5 +1,5 @@
-#ifndef QUILLORA_BASICTHEME_H
-#define QUILLORA_BASICTHEME_H
+#ifndef QUILLORA_BASICTHEME_P_H
+#define QUILLORA_BASICTHEME_P_H
 
 #include "platformtheme.h"
 

@@ -1,5 +1,5 @@
-#ifndef LOADER_H
-#define LOADER_H
+#ifndef QUILLORA_PLUGIN_LOADER_H
+#define QUILLORA_PLUGIN_LOADER_H
 
 #include <QObject>
 

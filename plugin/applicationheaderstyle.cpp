@@ -1,1 +1,0 @@
-#include "applicationheaderstyle.h"
