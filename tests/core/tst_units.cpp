@@ -541,7 +541,7 @@ private Q_SLOTS:
         QQmlComponent component(&engine);
         component.setData("import QtQml 2.15\nimport org.vesk.quillora 2.0\nQtObject { property QtObject units: Units }", QUrl());
         // No style plug-in in this process: the module's singleton is the default units.
-        QTest::ignoreMessage(QtWarningMsg, "Failed to find a Quillora platform plugin");
+        QuilloraTest::ignoreMessage(QtWarningMsg, "Failed to find a Quillora platform plugin");
         QScopedPointer<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         auto singleton = qobject_cast<Units *>(root->property("units").value<QObject *>());
@@ -555,7 +555,7 @@ private Q_SLOTS:
         QCOMPARE(singleton->fontMetrics(), metrics.data());
         QCOMPARE(singleton->property("fontMetrics").value<QObject *>(), metrics.data());
 
-        QTest::ignoreMessage(QtWarningMsg, "Units.fontMetrics.roundedIconSize is deprecated, use Units.iconSizes.roundedIconSize instead.");
+        QuilloraTest::ignoreMessage(QtWarningMsg, "Units.fontMetrics.roundedIconSize is deprecated, use Units.iconSizes.roundedIconSize instead.");
         QVariant rounded;
         QVERIFY(QMetaObject::invokeMethod(metrics, "roundedIconSize", Q_RETURN_ARG(QVariant, rounded), Q_ARG(QVariant, 21)));
         QCOMPARE(rounded.toInt(), 16);

@@ -248,7 +248,7 @@ private Q_SLOTS:
 
     void moduleIsProtected()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("protected module 'org.vesk.quillora'")));
+        QuilloraTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("protected module 'org.vesk.quillora'")));
         QCOMPARE(qmlRegisterType<QObject>("org.vesk.quillora", 2, 21, "Intruder"), -1);
         QList<QQmlError> errors;
         QScopedPointer<QObject> object(create(m_engine, "import org.vesk.quillora 2.21\nIntruder {}", &errors));

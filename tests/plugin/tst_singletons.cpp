@@ -176,7 +176,7 @@ private Q_SLOTS:
         {
             // Qt ties a QObject singleton to the first engine's context; a second engine alive
             // at the same time says so, and uses the object all the same.
-            QTest::ignoreMessage(QtWarningMsg, "QQmlEngine::setContextForObject(): Object already has a QQmlContext");
+            QuilloraTest::ignoreMessage(QtWarningMsg, "QQmlEngine::setContextForObject(): Object already has a QQmlContext");
             QScopedPointer<QQmlEngine> second(newEngine());
             QScopedPointer<QObject> object(create(second.data(),
                                                   "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"

@@ -1,10 +1,17 @@
 #include "quilloratest.h"
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopedPointer>
+#include <QThread>
+
+#include <cstdio>
+
+#include <atomic>
 
 namespace QuilloraTest
 {
@@ -53,6 +60,107 @@ void prepareEngine(QQmlEngine *engine)
     if (!object) {
         qWarning() << "cannot load the module:" << component.errorString();
     }
+}
+
+namespace
+{
+// What the running test function announced, and where an unannounced message was seen.
+struct Expectation {
+    QtMsgType type;
+    QString text;
+    QRegularExpression pattern;
+    QByteArray function;
+    QByteArray dataTag;
+};
+
+QMutex expectationsMutex;
+QList<Expectation> expectations;
+QtMessageHandler qtTestHandler = nullptr;
+std::atomic<bool> unexpectedOutsideTest{false};
+
+QByteArray currentFunction()
+{
+    return QByteArray(QTest::currentTestFunction());
+}
+
+QByteArray currentDataTag()
+{
+    return QByteArray(QTest::currentDataTag());
+}
+
+void addExpectation(Expectation expectation)
+{
+    expectation.function = currentFunction();
+    expectation.dataTag = currentDataTag();
+    QMutexLocker locker(&expectationsMutex);
+    expectations.append(std::move(expectation));
+}
+
+// Consumes the first expectation of the running test function that matches; announcements
+// of earlier functions or data rows have expired, as QtTest's own list does.
+bool consumeExpectation(QtMsgType type, const QString &message)
+{
+    const QByteArray function = currentFunction();
+    const QByteArray dataTag = currentDataTag();
+    QMutexLocker locker(&expectationsMutex);
+    for (auto it = expectations.begin(); it != expectations.end();) {
+        if (it->function != function || it->dataTag != dataTag) {
+            it = expectations.erase(it);
+            continue;
+        }
+        const bool matches
+            = it->type == type && (it->pattern.pattern().isEmpty() ? it->text == message : it->pattern.match(message).hasMatch());
+        if (matches) {
+            expectations.erase(it);
+            return true;
+        }
+        ++it;
+    }
+    return false;
+}
+
+void guardHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && !consumeExpectation(type, message)) {
+        const bool onTestThread = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+        if (onTestThread && QTest::currentTestFunction()) {
+            qtTestHandler(type, context, message);
+            const QByteArray failure = "Unexpected " + QByteArray(type == QtWarningMsg ? "warning" : "critical message")
+                + " (announce it with QuilloraTest::ignoreMessage): " + message.toUtf8();
+            QTest::qFail(failure.constData(), context.file ? context.file : "unknown", context.line);
+            return;
+        }
+        unexpectedOutsideTest = true;
+    }
+    qtTestHandler(type, context, message);
+}
+} // namespace
+
+void ignoreMessage(QtMsgType type, const char *message)
+{
+    addExpectation({type, QString::fromUtf8(message), {}, {}, {}});
+    QTest::ignoreMessage(type, message);
+}
+
+void ignoreMessage(QtMsgType type, const QRegularExpression &pattern)
+{
+    addExpectation({type, {}, pattern, {}, {}});
+    QTest::ignoreMessage(type, pattern);
+}
+
+int exec(QObject *testObject, int argc, char **argv)
+{
+    QTest::qInit(testObject, argc, argv);
+    // QtTest installs its handler in qInit; ours goes in front of it.
+    qtTestHandler = qInstallMessageHandler(guardHandler);
+    int failures = QTest::qRun();
+    qInstallMessageHandler(qtTestHandler);
+    QTest::qCleanup();
+    if (unexpectedOutsideTest && failures == 0) {
+        std::fprintf(stderr, "FAIL: an unannounced warning was printed outside a test function\n");
+        failures = 1;
+    }
+    return failures;
 }
 
 const QString messagePattern = QStringLiteral("%{type} %{category}: %{message}");

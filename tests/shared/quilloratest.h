@@ -1,8 +1,9 @@
-#ifndef QUILLORATEST_H
-#define QUILLORATEST_H
+#ifndef QUILLORA_TESTS_QUILLORATEST_H
+#define QUILLORA_TESTS_QUILLORATEST_H
 
 #include <QGuiApplication>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -47,6 +48,21 @@ extern const QString messagePattern;
 /// The value of the line "key: value" among @p lines, or "<no key>".
 QString lineValue(const QStringList &lines, const QString &key);
 
+/**
+ * Announces a message that the current test function expects: like QTest::ignoreMessage, and
+ * also known to the suite's message handler, which fails the test function on any warning or
+ * critical message that was not announced. Use these instead of QTest::ignoreMessage.
+ */
+void ignoreMessage(QtMsgType type, const char *message);
+void ignoreMessage(QtMsgType type, const QRegularExpression &pattern);
+
+/**
+ * Runs the test object like QTest::qExec, with the suite's message handler installed after
+ * QtTest's own: an unannounced warning or critical message fails the running test function
+ * (or, outside one or on another thread, the whole run).
+ */
+int exec(QObject *testObject, int argc, char **argv);
+
 /// Runs this binary again with "--child" followed by @p arguments in @p environment.
 ChildResult runChild(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 } // namespace QuilloraTest
@@ -61,7 +77,7 @@ ChildResult runChild(const QStringList &arguments, const QProcessEnvironment &en
         } \
         TestObject tc; \
         QTEST_SET_MAIN_SOURCE_PATH \
-        return QTest::qExec(&tc, argc, argv); \
+        return QuilloraTest::exec(&tc, argc, argv); \
     }
 
 namespace QuilloraTest
