@@ -2,6 +2,9 @@
 
 #include "assetbundle.h"
 #include "i18n/languagechangeeventfilter.h"
+#include "icons/avatargroup.h"
+#include "icons/colorutils.h"
+#include "icons/nameutils.h"
 #include "loggingcategory.h"
 #include "types/applicationheaderstyle.h"
 #include "types/copyhelperprivate.h"
@@ -162,7 +165,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 12, "PlaceholderMessage", "PlaceholderMessage.qml");
     // pending: BorderGroup (2.12) uncreatable
     // pending: ShadowGroup (2.12) uncreatable
-    // pending: ColorUtils (2.12) singleton
+    qmlRegisterSingletonType<ColorUtils>(uri, 2, 12, "ColorUtils", engineChildSingleton<ColorUtils>);
     // pending: CornersGroup (2.12) uncreatable
     // pending: PageRouter (2.12) type + attached
     // pending: PageRoute (2.12) type
@@ -176,9 +179,9 @@ void QuilloraPlugin::registerTypes(const char *uri)
     // pending: ToolBarLayout (2.14) type + attached
     qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", engineChildSingleton<DisplayHint>);
     // pending: SizeGroup (2.14) type
-    // pending: AvatarGroup (private 2.14) type
+    qmlRegisterType<AvatarGroup>(privateUri, 2, 14, "AvatarGroup");
     registerComponent(uri, 14, "CheckableListItem", "CheckableListItem.qml");
-    // pending: NameUtils (2.14) singleton
+    qmlRegisterSingletonType<NameUtils>(uri, 2, 14, "NameUtils", engineChildSingleton<NameUtils>);
     registerComponent(uri, 15, "Hero", "Hero.qml");
     qmlRegisterType<BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
     registerComponent(uri, 17, "TabViewLayout", "swipenavigator/TabViewLayout.qml");
