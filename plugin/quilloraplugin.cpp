@@ -4,6 +4,7 @@
 #include "i18n/languagechangeeventfilter.h"
 #include "icons/avatargroup.h"
 #include "icons/colorutils.h"
+#include "icons/imagecolors.h"
 #include "icons/nameutils.h"
 #include "loggingcategory.h"
 #include "types/applicationheaderstyle.h"
@@ -171,7 +172,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     // pending: PageRoute (2.12) type
     // pending: PageRouterAttached (2.12) uncreatable
     registerComponent(uri, 12, "RouterWindow", "RouterWindow.qml");
-    // pending: ImageColors (2.13) type
+    qmlRegisterType<ImageColors>(uri, 2, 13, "ImageColors");
     registerComponent(uri, 13, "Avatar", "Avatar.qml");
     registerComponent(uri, 13, "SwipeNavigator", "swipenavigator/SwipeNavigator.qml");
     // pending: PreloadRouteGroup (2.14) uncreatable
