@@ -11,7 +11,7 @@ using namespace ImagePalette;
 
 namespace
 {
-// The basic theme's window colours.
+// A light theme: its window background and text.
 const QColor themeBackground(0xef, 0xf0, 0xf1);
 const QColor themeText(0x23, 0x26, 0x29);
 
