@@ -1,3 +1,4 @@
+#include "faketextures.h"
 #include "quilloratest.h"
 
 #include "scenegraph/imagetexturescache.h"
@@ -121,30 +122,6 @@ bool renderFrame(QQuickWindow *window)
     return renderFrames({window});
 }
 
-// A texture that needs no graphics context, for the node's ownership rules.
-class FakeTexture : public QSGTexture
-{
-public:
-    int textureId() const override
-    {
-        return 0;
-    }
-    QSize textureSize() const override
-    {
-        return QSize(1, 1);
-    }
-    bool hasAlphaChannel() const override
-    {
-        return false;
-    }
-    bool hasMipmaps() const override
-    {
-        return false;
-    }
-    void bind() override
-    {
-    }
-};
 } // namespace
 
 class TestImageTexturesCache : public QObject
