@@ -8,6 +8,12 @@ bool ShadowedBorderState::matches(const ShadowedBorderState &other) const
 }
 
 QSGMaterialType ShadowedBorderRectangleMaterial::staticType;
+QSGMaterialType ShadowedBorderRectangleMaterial::lowPowerType;
+
+QSGMaterialType *ShadowedBorderRectangleMaterial::typeFor(ShaderVariant variant)
+{
+    return variant == ShaderVariant::LowPower ? &lowPowerType : &staticType;
+}
 
 ShadowedBorderRectangleMaterial::ShadowedBorderRectangleMaterial()
 {
@@ -16,7 +22,7 @@ ShadowedBorderRectangleMaterial::ShadowedBorderRectangleMaterial()
 
 QSGMaterialType *ShadowedBorderRectangleMaterial::type() const
 {
-    return &staticType;
+    return typeFor(variant);
 }
 
 QSGMaterialShader *ShadowedBorderRectangleMaterial::createShader() const

@@ -22,7 +22,11 @@ public:
     QSGMaterialShader *createShader() const override;
     int compare(const QSGMaterial *other) const override;
 
+    /// The type of the full shaders; the renderer makes one shader per type.
     static QSGMaterialType staticType;
+    /// The type of the low-power shaders, so that both variants can be in use at once.
+    static QSGMaterialType lowPowerType;
+    static QSGMaterialType *typeFor(ShaderVariant variant);
 
     ShadowedBorderState borderState;
 };

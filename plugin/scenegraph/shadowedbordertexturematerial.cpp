@@ -6,6 +6,12 @@
 #include <QSGTexture>
 
 QSGMaterialType ShadowedBorderTextureMaterial::staticType;
+QSGMaterialType ShadowedBorderTextureMaterial::lowPowerType;
+
+QSGMaterialType *ShadowedBorderTextureMaterial::typeFor(ShaderVariant variant)
+{
+    return variant == ShaderVariant::LowPower ? &lowPowerType : &staticType;
+}
 
 ShadowedBorderTextureMaterial::ShadowedBorderTextureMaterial()
 {
@@ -14,7 +20,7 @@ ShadowedBorderTextureMaterial::ShadowedBorderTextureMaterial()
 
 QSGMaterialType *ShadowedBorderTextureMaterial::type() const
 {
-    return &staticType;
+    return typeFor(variant);
 }
 
 QSGMaterialShader *ShadowedBorderTextureMaterial::createShader() const

@@ -16,7 +16,11 @@ public:
     QSGMaterialShader *createShader() const override;
     int compare(const QSGMaterial *other) const override;
 
+    /// The type of the full shaders; the renderer makes one shader per type.
     static QSGMaterialType staticType;
+    /// The type of the low-power shaders, so that both variants can be in use at once.
+    static QSGMaterialType lowPowerType;
+    static QSGMaterialType *typeFor(ShaderVariant variant);
 
     /// Not owned: the source's texture provider keeps it; the node refreshes it every frame.
     QSGTexture *textureSource = nullptr;

@@ -20,6 +20,12 @@ bool ShadowedRectangleState::matches(const ShadowedRectangleState &other) const
 }
 
 QSGMaterialType ShadowedRectangleMaterial::staticType;
+QSGMaterialType ShadowedRectangleMaterial::lowPowerType;
+
+QSGMaterialType *ShadowedRectangleMaterial::typeFor(ShaderVariant variant)
+{
+    return variant == ShaderVariant::LowPower ? &lowPowerType : &staticType;
+}
 
 ShadowedRectangleMaterial::ShadowedRectangleMaterial()
 {
@@ -28,7 +34,7 @@ ShadowedRectangleMaterial::ShadowedRectangleMaterial()
 
 QSGMaterialType *ShadowedRectangleMaterial::type() const
 {
-    return &staticType;
+    return typeFor(variant);
 }
 
 QSGMaterialShader *ShadowedRectangleMaterial::createShader() const

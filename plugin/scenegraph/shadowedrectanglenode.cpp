@@ -223,10 +223,10 @@ ShadowedBorderRectangleMaterial *ShadowedRectangleNode::newFramedMaterial()
 
 QSGMaterialType *ShadowedRectangleNode::framedMaterialType() const
 {
-    return &ShadowedBorderRectangleMaterial::staticType;
+    return ShadowedBorderRectangleMaterial::typeFor(m_variant);
 }
 
 QSGMaterialType *ShadowedRectangleNode::fillMaterialType() const
 {
-    return &ShadowedRectangleMaterial::staticType;
+    return ShadowedRectangleMaterial::typeFor(m_variant);
 }

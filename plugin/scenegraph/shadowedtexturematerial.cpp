@@ -6,6 +6,12 @@
 #include <QSGTexture>
 
 QSGMaterialType ShadowedTextureMaterial::staticType;
+QSGMaterialType ShadowedTextureMaterial::lowPowerType;
+
+QSGMaterialType *ShadowedTextureMaterial::typeFor(ShaderVariant variant)
+{
+    return variant == ShaderVariant::LowPower ? &lowPowerType : &staticType;
+}
 
 ShadowedTextureMaterial::ShadowedTextureMaterial()
 {
@@ -14,7 +20,7 @@ ShadowedTextureMaterial::ShadowedTextureMaterial()
 
 QSGMaterialType *ShadowedTextureMaterial::type() const
 {
-    return &staticType;
+    return typeFor(variant);
 }
 
 QSGMaterialShader *ShadowedTextureMaterial::createShader() const

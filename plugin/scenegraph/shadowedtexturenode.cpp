@@ -52,9 +52,8 @@ void ShadowedTextureNode::preprocess()
         texture = texture->removedFromAtlas();
     }
     // A gone provider or texture leaves no texture at all rather than a dangling one.
-    QSGTexture *&current = material->type() == &ShadowedTextureMaterial::staticType
-        ? static_cast<ShadowedTextureMaterial *>(material)->textureSource
-        : static_cast<ShadowedBorderTextureMaterial *>(material)->textureSource;
+    QSGTexture *&current = material->type() == fillMaterialType() ? static_cast<ShadowedTextureMaterial *>(material)->textureSource
+                                                                  : static_cast<ShadowedBorderTextureMaterial *>(material)->textureSource;
     if (current != texture) {
         current = texture;
         markDirty(QSGNode::DirtyMaterial);
@@ -73,10 +72,10 @@ ShadowedBorderRectangleMaterial *ShadowedTextureNode::newFramedMaterial()
 
 QSGMaterialType *ShadowedTextureNode::framedMaterialType() const
 {
-    return &ShadowedBorderTextureMaterial::staticType;
+    return ShadowedBorderTextureMaterial::typeFor(shaderVariant());
 }
 
 QSGMaterialType *ShadowedTextureNode::fillMaterialType() const
 {
-    return &ShadowedTextureMaterial::staticType;
+    return ShadowedTextureMaterial::typeFor(shaderVariant());
 }

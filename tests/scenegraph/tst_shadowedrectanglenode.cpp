@@ -19,6 +19,7 @@
 using NodeStep = std::function<void(ShadowedRectangleNode *)>;
 Q_DECLARE_METATYPE(NodeStep)
 Q_DECLARE_METATYPE(ShaderVariant)
+Q_DECLARE_METATYPE(QSGMaterialType *)
 
 namespace
 {
@@ -263,12 +264,30 @@ private Q_SLOTS:
         QCOMPARE(f.quad().size(), QSizeF(0, 0));
     }
 
+    void materialSwitch_data()
+    {
+        QTest::addColumn<ShaderVariant>("variant");
+        QTest::addColumn<QSGMaterialType *>("fillType");
+        QTest::addColumn<QSGMaterialType *>("framedType");
+        // The renderer makes one shader per material type: each variant needs types of its own.
+        QTest::newRow("full") << ShaderVariant::Full << &ShadowedRectangleMaterial::staticType
+                              << &ShadowedBorderRectangleMaterial::staticType;
+        QTest::newRow("low power") << ShaderVariant::LowPower << &ShadowedRectangleMaterial::lowPowerType
+                                   << &ShadowedBorderRectangleMaterial::lowPowerType;
+    }
     void materialSwitch()
     {
+        QFETCH(ShaderVariant, variant);
+        QFETCH(QSGMaterialType *, fillType);
+        QFETCH(QSGMaterialType *, framedType);
         Fixture f;
+        f.node->setShaderVariant(variant);
         QVERIFY(!f.node->material());
         f.node->applyFramed(false);
-        QCOMPARE(f.node->material()->type(), &ShadowedRectangleMaterial::staticType);
+        QCOMPARE(f.node->material()->type(), fillType);
+        QSGMaterial *fill = f.node->material();
+        f.node->applyFramed(false);
+        QCOMPARE(f.node->material(), fill);
         f.node->applyRect(QRectF(0, 0, 100, 50));
         // No border on the unbordered material: nothing to set, nothing dirty.
         f.dirty(QSGNode::DirtyMaterial);
@@ -277,7 +296,7 @@ private Q_SLOTS:
         QVERIFY(!f.dirty(QSGNode::DirtyMaterial));
 
         f.node->applyFramed(true);
-        QCOMPARE(f.node->material()->type(), &ShadowedBorderRectangleMaterial::staticType);
+        QCOMPARE(f.node->material()->type(), framedType);
         QVERIFY(f.dirty(QSGNode::DirtyMaterial));
         QSGMaterial *framed = f.node->material();
         f.node->applyFramed(true);
@@ -290,7 +309,7 @@ private Q_SLOTS:
         QCOMPARE(f.borderMaterial()->borderState.borderWidth, 0.08f);
 
         f.node->applyFramed(false);
-        QCOMPARE(f.node->material()->type(), &ShadowedRectangleMaterial::staticType);
+        QCOMPARE(f.node->material()->type(), fillType);
         QVERIFY(f.dirty(QSGNode::DirtyMaterial));
     }
 
