@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSGTexture>
 #include <QSignalSpy>
 #include <QThread>
@@ -267,6 +268,9 @@ private Q_SLOTS:
         if (withWindow) {
             window = shown ? shownWindow() : std::make_unique<QQuickWindow>();
             QVERIFY(window);
+            if (!shown && window->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL) {
+                QSKIP("Only OpenGL windows need an initialised scene graph to make textures");
+            }
         }
         const QImage image = withImage ? solidImage(qRgb(1, 2, 3)) : QImage();
         QVERIFY(!cache.loadTexture(window.get(), image, QQuickWindow::TextureCanUseAtlas));

@@ -39,7 +39,7 @@ TestCase {
         property color value
     }
 
-    function initTestCase() {
+    function init() {
         if (testCase.GraphicsInfo.api !== GraphicsInfo.OpenGL) {
             skip("The distance-field shaders need OpenGL")
         }
