@@ -172,11 +172,11 @@ QQC2.ScrollView {
             Item { width: 1; height: 1 }
 
             Q.Label { text: qsTr("Low-power shaders") }
-            QQC2.Switch { id: lowPowerControl }
-            Q.Label {
-                Layout.fillWidth: true
-                text: qsTr("for the cards; textures take them from QUILLORA_LOWPOWER_HARDWARE")
+            QQC2.Switch {
+                id: lowPowerControl
+                text: qsTr("Cards only: textures follow QUILLORA_LOWPOWER_HARDWARE")
             }
+            Item { width: 1; height: 1 }
         }
     }
 
