@@ -4,6 +4,7 @@
 #include "i18n/languagechangeeventfilter.h"
 #include "icons/avatargroup.h"
 #include "icons/colorutils.h"
+#include "icons/icon.h"
 #include "icons/imagecolors.h"
 #include "icons/nameutils.h"
 #include "loggingcategory.h"
@@ -124,7 +125,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 0, "Heading", "Heading.qml");
     registerComponent(uri, 0, "Separator", "Separator.qml");
     registerComponent(uri, 0, "PageRow", "PageRow.qml");
-    // pending: Icon (2.0) type
+    qmlRegisterType<Icon>(uri, 2, 0, "Icon");
     registerComponent(uri, 0, "Label", "Label.qml");
     registerComponent(uri, 0, "OverlaySheet", "OverlaySheet.qml");
     registerComponent(uri, 0, "Page", "Page.qml");
