@@ -5,7 +5,10 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace ColorMath
@@ -63,9 +66,62 @@ double linearised(double component)
     return component > 0.04045 ? std::pow((component + 0.055) / 1.055, 2.4) : component / 12.92;
 }
 
+// The curve at every 8-bit channel, computed from the same fraction QColor reports for it, so
+// that a lookup gives exactly what the computation gives.
+const std::array<double, 256> &linearisedChannels()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (int channel = 0; channel < 256; ++channel) {
+            values[channel] = linearised((channel * 0x101) / double(USHRT_MAX));
+        }
+        return values;
+    }();
+    return table;
+}
+
+// Colours of 8-bit channels, nearly all of them, look the curve up; the palette job asks for
+// thousands.
+void linearisedRgb(const QColor &color, double &r, double &g, double &b)
+{
+    const QRgba64 rgba = color.rgba64();
+    if (color.spec() == QColor::Rgb && rgba.red() % 0x101 == 0 && rgba.green() % 0x101 == 0 && rgba.blue() % 0x101 == 0) {
+        const std::array<double, 256> &table = linearisedChannels();
+        r = table[rgba.red() / 0x101];
+        g = table[rgba.green() / 0x101];
+        b = table[rgba.blue() / 0x101];
+        return;
+    }
+    r = linearised(color.redF());
+    g = linearised(color.greenF());
+    b = linearised(color.blueF());
+}
+
 double labCurve(double t)
 {
     return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0;
+}
+
+// The cube root for the L*a*b* curve (0.008856 < t, a normal number): a first guess from the
+// bits of the double, then two Halley steps, each of which triples the correct digits (from
+// about 5 % off to 1e-4, then to about 1e-12).
+double fastCubeRoot(double t)
+{
+    quint64 bits;
+    std::memcpy(&bits, &t, sizeof bits);
+    bits = bits / 3 + 0x2a9f789300000000ULL;
+    double y;
+    std::memcpy(&y, &bits, sizeof y);
+    for (int step = 0; step < 2; ++step) {
+        const double cube = y * y * y;
+        y *= (cube + 2 * t) / (2 * cube + t);
+    }
+    return y;
+}
+
+double fastLabCurve(double t)
+{
+    return t > 0.008856 ? fastCubeRoot(t) : 7.787 * t + 16.0 / 116.0;
 }
 
 bool fuzzyIsOne(double value)
@@ -275,9 +331,10 @@ QColor tintWithAlpha(const QColor &targetColor, const QColor &tintColor, double 
 
 XYZColor colorToXYZ(const QColor &color)
 {
-    const double r = linearised(color.redF());
-    const double g = linearised(color.greenF());
-    const double b = linearised(color.blueF());
+    double r;
+    double g;
+    double b;
+    linearisedRgb(color, r, g, b);
     return {0.4124 * r + 0.3576 * g + 0.1805 * b, 0.2126 * r + 0.7152 * g + 0.0722 * b, 0.0193 * r + 0.1192 * g + 0.9505 * b};
 }
 
@@ -294,6 +351,28 @@ double chroma(const QColor &color)
 {
     const LabColor lab = colorToLab(color);
     return std::sqrt(lab.a * lab.a + lab.b * lab.b);
+}
+
+bool chromaBelow(QRgb rgb, double limit)
+{
+    const std::array<double, 256> &table = linearisedChannels();
+    const double r = table[qRed(rgb)];
+    const double g = table[qGreen(rgb)];
+    const double b = table[qBlue(rgb)];
+    const double x = 0.4124 * r + 0.3576 * g + 0.1805 * b;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = 0.0193 * r + 0.1192 * g + 0.9505 * b;
+    const double fy = fastLabCurve(y);
+    const double labA = 500 * (fastLabCurve(x / 0.95047) - fy);
+    const double labB = 200 * (fy - fastLabCurve(z / 1.08883));
+    // Even a relative error of 1e-6 in the curve would move a² + b² by less than 0.06 near
+    // a limit of 20; within the margin the exact chroma decides.
+    const double squared = labA * labA + labB * labB;
+    const double margin = 0.025 * limit;
+    if (std::abs(squared - limit * limit) > margin) {
+        return squared < limit * limit;
+    }
+    return chroma(QColor(rgb)) < limit;
 }
 
 double luminance(const QColor &color)

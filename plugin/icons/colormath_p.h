@@ -61,6 +61,9 @@ XYZColor colorToXYZ(const QColor &color);
 LabColor colorToLab(const QColor &color);
 /// The chroma of the L*a*b* colour: sqrt(a² + b²).
 double chroma(const QColor &color);
+/// Whether chroma(QColor(@p rgb)) < @p limit (up to about 100), decided without the exact
+/// chroma for all but the colours right at the limit.
+bool chromaBelow(QRgb rgb, double limit);
 /// The relative luminance: the y of colorToXYZ.
 double luminance(const QColor &color);
 } // namespace ColorMath

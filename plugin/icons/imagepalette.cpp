@@ -22,81 +22,6 @@ constexpr int contrastDistance = 47999;
 // Larger than any colorDistance: 9 * 255 * 255 is the largest.
 constexpr int noDistance = 4681800;
 
-// Distinct opaque colours and what became of each: an index into the list of sampled
-// colours, or -1 for one that is too gray. Open addressing; no key is 0 since every key has
-// its alpha byte set.
-class ColorTable
-{
-public:
-    ColorTable()
-    {
-        resize(1 << 12);
-    }
-
-    // The slot of @p rgb; a free slot if the colour is new.
-    int slot(QRgb rgb) const
-    {
-        int index = int((rgb * 0x9e3779b1u) >> m_shift);
-        while (m_keys[index] != 0 && m_keys[index] != rgb) {
-            index = (index + 1) & m_mask;
-        }
-        return index;
-    }
-
-    bool isFree(int slot) const
-    {
-        return m_keys[slot] == 0;
-    }
-
-    int value(int slot) const
-    {
-        return m_values[slot];
-    }
-
-    void insert(int slot, QRgb rgb, int value)
-    {
-        m_keys[slot] = rgb;
-        m_values[slot] = value;
-        if (++m_count * 2 > int(m_keys.size())) {
-            grow();
-        }
-    }
-
-private:
-    void resize(int capacity)
-    {
-        m_keys.assign(capacity, 0);
-        m_values.assign(capacity, 0);
-        m_mask = capacity - 1;
-        m_shift = 32;
-        for (int c = capacity; c > 1; c >>= 1) {
-            --m_shift;
-        }
-    }
-
-    void grow()
-    {
-        std::vector<quint32> keys;
-        std::vector<int> values;
-        keys.swap(m_keys);
-        values.swap(m_values);
-        resize(int(keys.size()) * 2);
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (keys[i] != 0) {
-                const int index = slot(keys[i]);
-                m_keys[index] = keys[i];
-                m_values[index] = values[i];
-            }
-        }
-    }
-
-    std::vector<quint32> m_keys;
-    std::vector<int> m_values;
-    int m_mask = 0;
-    int m_shift = 0;
-    int m_count = 0;
-};
-
 struct SampledColor {
     QRgb rgb;
     qint64 count;
@@ -111,6 +36,99 @@ struct Samples {
     qint64 blue = 0;
 };
 
+// Distinct opaque colours with their count and first place in column order, or marked gray.
+// Open addressing; no key is 0 since every key has its alpha byte set.
+class ColorTable
+{
+public:
+    static constexpr quint32 gray = 0xffffffffu;
+
+    struct Slot {
+        quint32 key;
+        quint32 first; // x * height + y, or gray
+        quint32 count; // a QImage has fewer than 2^31 bytes, so fewer pixels
+    };
+
+    ColorTable()
+    {
+        resize(1 << 12);
+    }
+
+    // The entry of @p rgb; a free one (key 0) if the colour is new.
+    Slot &find(QRgb rgb)
+    {
+        size_t index = (rgb * 0x9e3779b1u) >> m_shift;
+        while (m_slots[index].key != 0 && m_slots[index].key != rgb) {
+            index = (index + 1) & m_mask;
+        }
+        return m_slots[index];
+    }
+
+    // Fills a free entry; the reference may move when the table grows.
+    void added()
+    {
+        if (++m_count * 10 > m_slots.size() * 7) {
+            grow();
+        }
+    }
+
+    const std::vector<Slot> &entries() const
+    {
+        return m_slots;
+    }
+
+private:
+    void resize(size_t capacity)
+    {
+        m_slots.assign(capacity, Slot{0, 0, 0});
+        m_mask = capacity - 1;
+        m_shift = 32;
+        for (size_t c = capacity; c > 1; c >>= 1) {
+            --m_shift;
+        }
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old;
+        old.swap(m_slots);
+        resize(old.size() * 2);
+        for (const Slot &entry : old) {
+            if (entry.key != 0) {
+                find(entry.key) = entry;
+            }
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+    int m_shift = 0;
+    size_t m_count = 0;
+};
+
+// Least-significant-digit radix sort of @p items by their 32-bit @p key.
+template<typename T, typename Key>
+void radixSort(std::vector<T> &items, Key key)
+{
+    std::vector<T> buffer(items.size());
+    for (int shift = 0; shift < 32; shift += 8) {
+        size_t offsets[257] = {};
+        for (const T &item : items) {
+            ++offsets[((key(item) >> shift) & 0xff) + 1];
+        }
+        for (int i = 0; i < 256; ++i) {
+            offsets[i + 1] += offsets[i];
+        }
+        for (const T &item : items) {
+            buffer[offsets[(key(item) >> shift) & 0xff]++] = item;
+        }
+        items.swap(buffer);
+    }
+}
+
+// The pixels are sampled column by column. Memory is read along its lines instead, noting for
+// each distinct colour where it first appears in column order; sorting by that gives the
+// same list.
 Samples sample(const QImage &source)
 {
     // Colours are read un-premultiplied, as QImage::pixelColor gives them.
@@ -118,51 +136,53 @@ Samples sample(const QImage &source)
     const QImage image = opaqueFormat || source.format() == QImage::Format_ARGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
     const int width = image.width();
     const int height = image.height();
-    const uchar *bits = image.constBits();
-    const qsizetype bytesPerLine = image.bytesPerLine();
 
-    Samples samples;
     ColorTable table;
-    // Neighbours are often equal: the run of the previous pixel skips the table.
-    QRgb previous = 0;
-    qint64 *previousCount = nullptr;
-    for (int x = 0; x < width; ++x) {
-        const uchar *column = bits + qsizetype(x) * 4;
-        for (int y = 0; y < height; ++y) {
-            QRgb pixel = *reinterpret_cast<const QRgb *>(column + y * bytesPerLine);
-            if (!opaqueFormat && qAlpha(pixel) == 0) {
-                continue;
+    for (int y = 0; y < height; ++y) {
+        const auto line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        // A run of one colour along the line is counted at once; its first pixel comes first
+        // in column order too.
+        for (int x = 0; x < width;) {
+            const QRgb pixel = line[x];
+            int end = x + 1;
+            while (end < width && line[end] == pixel) {
+                ++end;
             }
-            pixel |= opaque;
-            if (pixel == previous) {
-                if (previousCount) {
-                    ++*previousCount;
+            if (opaqueFormat || qAlpha(pixel) != 0) {
+                const QRgb rgb = pixel | opaque;
+                const quint32 position = quint32(x) * quint32(height) + quint32(y);
+                ColorTable::Slot *slot = &table.find(rgb);
+                if (slot->key == 0) {
+                    const bool grayish = ColorMath::chromaBelow(rgb, minimumChroma);
+                    *slot = {rgb, grayish ? ColorTable::gray : position, quint32(end - x)};
+                    table.added();
+                } else if (slot->first != ColorTable::gray) {
+                    slot->first = std::min(slot->first, position);
+                    slot->count += quint32(end - x);
                 }
-                continue;
             }
-            previous = pixel;
-            const int slot = table.slot(pixel);
-            int index;
-            if (table.isFree(slot)) {
-                index = ColorMath::chroma(QColor(pixel)) < minimumChroma ? -1 : int(samples.colors.size());
-                table.insert(slot, pixel, index);
-                if (index >= 0) {
-                    samples.colors.push_back({pixel, 0});
-                }
-            } else {
-                index = table.value(slot);
-            }
-            previousCount = index >= 0 ? &samples.colors[index].count : nullptr;
-            if (previousCount) {
-                ++*previousCount;
-            }
+            x = end;
         }
     }
-    for (const SampledColor &color : samples.colors) {
+
+    std::vector<ColorTable::Slot> distinct;
+    for (const ColorTable::Slot &slot : table.entries()) {
+        if (slot.key != 0 && slot.first != ColorTable::gray) {
+            distinct.push_back(slot);
+        }
+    }
+    radixSort(distinct, [](const ColorTable::Slot &slot) {
+        return slot.first;
+    });
+
+    Samples samples;
+    samples.colors.reserve(distinct.size());
+    for (const ColorTable::Slot &color : distinct) {
+        samples.colors.push_back({color.key, color.count});
         samples.count += color.count;
-        samples.red += color.count * qRed(color.rgb);
-        samples.green += color.count * qGreen(color.rgb);
-        samples.blue += color.count * qBlue(color.rgb);
+        samples.red += color.count * qRed(color.key);
+        samples.green += color.count * qGreen(color.key);
+        samples.blue += color.count * qBlue(color.key);
     }
     return samples;
 }

@@ -329,6 +329,26 @@ private Q_SLOTS:
         QVERIFY2(std::abs(ColorUtils::chroma(color) - chroma) < 0.05, qPrintable(QString::number(ColorUtils::chroma(color))));
     }
 
+    void quickChromaTestAgreesWithChroma()
+    {
+        // The palette job's quick test must decide exactly as the chroma itself, also for the
+        // colours closest to the limit.
+        int nearLimit = 0;
+        for (int r = 0; r < 256; r += 3) {
+            for (int g = 0; g < 256; g += 3) {
+                for (int b = 0; b < 256; b += 3) {
+                    const QRgb rgb = qRgb(r, g, b);
+                    const double exact = ColorUtils::chroma(QColor(rgb));
+                    if (ColorMath::chromaBelow(rgb, 20) != (exact < 20)) {
+                        QFAIL(qPrintable(QStringLiteral("%1,%2,%3: chroma %4").arg(r).arg(g).arg(b).arg(exact, 0, 'g', 17)));
+                    }
+                    nearLimit += std::abs(exact - 20) < 0.05;
+                }
+            }
+        }
+        QVERIFY2(nearLimit > 10, "the grid must reach colours at the limit");
+    }
+
     void luminanceOfWhiteIsOne()
     {
         QVERIFY(std::abs(ColorUtils::luminance(Qt::white) - 1.0) < 1e-12);
