@@ -180,6 +180,49 @@ QString writeIconTheme(const QTemporaryDir &dir)
     return file;
 }
 
+struct IconTiming {
+    Timing icons;
+    Timing images;
+    int textures = -1;
+};
+
+// 1000 items in a grid, created, shown for one frame and taken down again. With @p themedRoot
+// the grid has a theme, as a page of an application does, which the icons' themes share.
+IconTiming timeIcons(QQuickView &view, const QString &file, bool themedRoot)
+{
+    const auto grid = [&](const QString &delegate) {
+        return QStringLiteral(
+                   "import QtQuick 2.15\nimport org.vesk.quillora.bench 1.0\n"
+                   "Grid { %1 columns: 40; Repeater { model: 1000; %2 } }")
+            .arg(themedRoot ? QStringLiteral("readonly property color themeText: Theme.textColor;") : QString(), delegate);
+    };
+    QQmlComponent icons(view.engine());
+    icons.setData(grid(QStringLiteral("Icon { width: 22; height: 22; source: \"bench-glyph\" }")).toUtf8(), QUrl());
+    QQmlComponent images(view.engine());
+    images.setData(
+        grid(QStringLiteral("Image { width: 22; height: 22; source: \"%1\" }").arg(QUrl::fromLocalFile(file).toString())).toUtf8(), QUrl());
+
+    IconTiming timing;
+    std::unique_ptr<QObject> shown;
+    const auto createAndShow = [&](QQmlComponent &component) {
+        return [&] {
+            shown.reset(component.create());
+            qobject_cast<QQuickItem *>(shown.get())->setParentItem(view.contentItem());
+            nextFrame(&view);
+        };
+    };
+    const auto takeDown = [&] {
+        if (ImageTexturesCache *cache = ImageTexturesCache::instance(); cache && timing.textures < 0) {
+            timing.textures = cache->entryCount();
+        }
+        shown.reset();
+        nextFrame(&view);
+    };
+    timing.icons = measure({}, createAndShow(icons), takeDown, Repeat{1, 7});
+    timing.images = measure({}, createAndShow(images), takeDown, Repeat{1, 7});
+    return timing;
+}
+
 void benchIcons()
 {
     qmlRegisterType<Icon>("org.vesk.quillora.bench", 1, 0, "Icon");
@@ -193,52 +236,31 @@ void benchIcons()
     view.show();
     nextFrame(&view);
 
-    const auto grid = [&](const QString &delegate) {
-        return QStringLiteral(
-                   "import QtQuick 2.15\nimport org.vesk.quillora.bench 1.0\n"
-                   "Grid { columns: 40; Repeater { model: 1000; %1 } }")
-            .arg(delegate);
-    };
-    QQmlComponent icons(view.engine());
-    icons.setData(grid(QStringLiteral("Icon { width: 22; height: 22; source: \"bench-glyph\" }")).toUtf8(), QUrl());
-    QQmlComponent images(view.engine());
-    images.setData(
-        grid(QStringLiteral("Image { width: 22; height: 22; source: \"%1\" }").arg(QUrl::fromLocalFile(file).toString())).toUtf8(), QUrl());
-
-    std::unique_ptr<QObject> shown;
-    int textures = -1;
-    const auto createAndShow = [&](QQmlComponent &component) {
-        return [&] {
-            shown.reset(component.create());
-            qobject_cast<QQuickItem *>(shown.get())->setParentItem(view.contentItem());
-            nextFrame(&view);
-        };
-    };
-    const auto takeDown = [&] {
-        if (ImageTexturesCache *cache = ImageTexturesCache::instance(); cache && textures < 0) {
-            textures = cache->entryCount();
-        }
-        shown.reset();
-        nextFrame(&view);
-    };
-    const Timing iconTime = measure({}, createAndShow(icons), takeDown, Repeat{1, 5});
-    const int iconTextures = textures;
-    const Timing imageTime = measure({}, createAndShow(images), takeDown, Repeat{1, 5});
-
-    std::printf("1000 icons: %d texture(s) in the cache after the first frame; none left after: %s\n", iconTextures,
+    const IconTiming themed = timeIcons(view, file, true);
+    const IconTiming plain = timeIcons(view, file, false);
+    std::printf("1000 icons: %d texture(s) in the cache after the first frame; none left after: %s\n", themed.textures,
                 ImageTexturesCache::instance() && ImageTexturesCache::instance()->entryCount() == 0 ? "yes" : "no");
-    result(QStringLiteral("icons_1000_create_first_frame"), iconTime.median, QStringLiteral("Image"), imageTime.median,
+    result(QStringLiteral("icons_1000_create_first_frame"), themed.icons.median, QStringLiteral("Image"), themed.images.median,
            QStringLiteral("ms"), 1.5);
-    result(QStringLiteral("icons_1000_textures"), iconTextures, QStringLiteral("one-per-image"), 1, QStringLiteral("textures"), 1);
+    // Without a theme above them every icon's theme owns a colour record of its own.
+    result(QStringLiteral("icons_1000_create_first_frame_unthemed_root"), plain.icons.median, QStringLiteral("Image"), plain.images.median,
+           QStringLiteral("ms"), 1.5);
+    result(QStringLiteral("icons_1000_textures"), themed.textures, QStringLiteral("one-per-image"), 1, QStringLiteral("textures"), 1);
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    benchPalette("smooth", 0);
-    benchPalette("noisy", 12);
-    benchIcons();
+    // "palette" or "icons" runs only that part.
+    const QStringList parts = app.arguments().mid(1);
+    if (parts.isEmpty() || parts.contains(QStringLiteral("palette"))) {
+        benchPalette("smooth", 0);
+        benchPalette("noisy", 12);
+    }
+    if (parts.isEmpty() || parts.contains(QStringLiteral("icons"))) {
+        benchIcons();
+    }
     printResults();
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "icons/icon.h"
 
 #include "icons/iconrules_p.h"
-#include "icons/tintedimages.h"
+#include "icons/sharediconimages.h"
 #include "loggingcategory.h"
 #include "scenegraph/imagetexturescache.h"
 #include "scenegraph/managedtexturenode.h"
@@ -352,7 +352,7 @@ public:
         if (known != monochromeVerdicts.constEnd()) {
             return *known;
         }
-        const bool verdict = IconRules::looksMonochrome(image);
+        const bool verdict = SharedIconImages::looksMonochrome(image);
         monochromeVerdicts.insert(sizeClass, verdict);
         return verdict;
     }
@@ -366,6 +366,19 @@ public:
         paintedWidth = painted.width();
         paintedHeight = painted.height();
         Q_EMIT q->paintedAreaChanged();
+    }
+
+    // The theme is first needed when the icon is rendered, by which time the item sits in its
+    // tree: a theme made then shares its ancestors' colours instead of filling its own.
+    void ensureTheme()
+    {
+        if (theme) {
+            return;
+        }
+        theme = qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(q, true));
+        if (theme) {
+            QObject::connect(theme, &PlatformTheme::colorsChanged, q, &QQuickItem::polish);
+        }
     }
 
     Icon *const q;
@@ -423,13 +436,6 @@ void Icon::setSource(const QVariant &source)
     }
     d->source = source;
     d->monochromeVerdicts.clear();
-
-    if (!d->theme) {
-        d->theme = qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(this, true));
-        if (d->theme) {
-            connect(d->theme, &PlatformTheme::colorsChanged, this, &QQuickItem::polish);
-        }
-    }
 
     if (source.userType() == QMetaType::QString) {
         d->nameSuggestsMask = IconRules::nameSuggestsMask(source.toString());
@@ -578,6 +584,9 @@ void Icon::updatePolish()
 {
     QQuickItem::updatePolish();
 
+    if (!d->isNullSource()) {
+        d->ensureTheme();
+    }
     if (d->isNullSource()) {
         d->setStatus(Ready);
         d->renderedImage = QImage();
@@ -621,7 +630,7 @@ void Icon::updatePolish()
         const bool colorSource = type == QMetaType::QColor || type == QMetaType::QBrush;
         if (tint.isValid() && tint.alpha() > 0
             && (d->isMask || d->nameSuggestsMask || (!colorSource && d->looksMonochrome(d->renderedImage)))) {
-            d->renderedImage = TintedImages::tinted(d->renderedImage, tint);
+            d->renderedImage = SharedIconImages::tinted(d->renderedImage, tint);
         }
         d->imageDirty = true;
     }

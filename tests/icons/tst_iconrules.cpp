@@ -1,7 +1,7 @@
 #include "quilloratest.h"
 
 #include "icons/iconrules_p.h"
-#include "icons/tintedimages.h"
+#include "icons/sharediconimages.h"
 
 #include <QPainter>
 
@@ -183,23 +183,29 @@ private Q_SLOTS:
         QCOMPARE(formatFromFileName(fileName), format);
     }
 
-    void tintedImagesAreShared()
+    void sharedImageFacts()
     {
-        TintedImages::reset();
+        SharedIconImages::reset();
         const QImage mask = shapeOn(Qt::black, Qt::transparent);
         const QImage copy = mask;
-        const QImage red = TintedImages::tinted(mask, Qt::red);
-        QCOMPARE(TintedImages::tinted(copy, Qt::red).cacheKey(), red.cacheKey());
-        QVERIFY(TintedImages::tinted(mask, Qt::blue).cacheKey() != red.cacheKey());
-        QCOMPARE(TintedImages::size(), 2);
+        const QImage red = SharedIconImages::tinted(mask, Qt::red);
+        QCOMPARE(SharedIconImages::tinted(copy, Qt::red).cacheKey(), red.cacheKey());
+        QVERIFY(SharedIconImages::tinted(mask, Qt::blue).cacheKey() != red.cacheKey());
+        QCOMPARE(SharedIconImages::size(), 2);
+        // The monochrome verdict is remembered per image too.
+        QCOMPARE(SharedIconImages::looksMonochrome(mask), true);
+        QCOMPARE(SharedIconImages::looksMonochrome(red), false);
+        QCOMPARE(SharedIconImages::size(), 4);
+        QCOMPARE(SharedIconImages::looksMonochrome(copy), true);
+        QCOMPARE(SharedIconImages::size(), 4);
         // Every pixel takes the tint and keeps its coverage.
         QCOMPARE(red.pixelColor(11, 11), QColor(Qt::red));
         QCOMPARE(qAlpha(red.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(red.pixel(2, 11)), qAlpha(mask.pixel(2, 11)));
         // The source is left alone.
         QCOMPARE(mask.pixelColor(11, 11), QColor(Qt::black));
-        TintedImages::reset();
-        QCOMPARE(TintedImages::size(), 0);
+        SharedIconImages::reset();
+        QCOMPARE(SharedIconImages::size(), 0);
     }
 };
 
