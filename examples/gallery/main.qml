@@ -12,6 +12,8 @@ QQC2.ApplicationWindow {
         { name: "basics", title: qsTr("Text and actions"), source: "pages/BasicsPage.qml" },
         { name: "theme", title: qsTr("Colours and units"), source: "pages/ThemePage.qml" },
         { name: "shadows", title: qsTr("Shadows"), source: "pages/ShadowsPage.qml" },
+        { name: "icons", title: qsTr("Icons"), source: "pages/IconsPage.qml" },
+        { name: "colours", title: qsTr("Colours"), source: "pages/ColoursPage.qml" },
     ]
 
     width: 1000

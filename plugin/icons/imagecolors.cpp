@@ -25,10 +25,16 @@ const QSize analysisSize(128, 128);
 
 QImage loadImage(const QString &name)
 {
-    // A local-file URL is read from its path; anything else, resource paths included, is
-    // taken as a file name as it stands.
+    // A local-file URL is read from its path, a "qrc:" URL from its resource path; anything
+    // else, resource paths included, is taken as a file name as it stands.
     const QUrl url(name, QUrl::TolerantMode);
-    return QImage(url.isLocalFile() ? url.toLocalFile() : name);
+    if (url.isLocalFile()) {
+        return QImage(url.toLocalFile());
+    }
+    if (url.scheme() == QLatin1String("qrc")) {
+        return QImage(QLatin1Char(':') + url.path());
+    }
+    return QImage(name);
 }
 } // namespace
 

@@ -243,6 +243,7 @@ private Q_SLOTS:
         QTest::newRow("file URL") << QVariant(QUrl::fromLocalFile(file)) << orange;
         QTest::newRow("file URL as text") << QVariant(QUrl::fromLocalFile(file).toString()) << orange;
         QTest::newRow("resource path") << QVariant(QStringLiteral(":/tst_imagecolors/orange.png")) << orange;
+        QTest::newRow("resource URL") << QVariant(QStringLiteral("qrc:/tst_imagecolors/orange.png")) << orange;
     }
 
     void sources()
