@@ -204,6 +204,10 @@ private Q_SLOTS:
         m_view->resize(200, 120);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.data()));
+        // These tests read the drawn pixels back.
+        if (grab().size() != m_view->size() * m_view->devicePixelRatio()) {
+            QSKIP("This platform cannot read window contents back; run the test under Xvfb.");
+        }
         m_greenFile = QFINDTESTDATA("data/tst_icon/files/green.png");
         QVERIFY(!m_greenFile.isEmpty());
     }
