@@ -16,6 +16,9 @@
 #include <QUrl>
 #include <QtConcurrent>
 
+#include <memory>
+#include <mutex>
+
 using Quillora::PlatformTheme;
 
 namespace
@@ -36,6 +39,12 @@ QImage loadImage(const QString &name)
     }
     return QImage(name);
 }
+
+// What a palette job leaves for the object that started it.
+struct JobResult {
+    std::mutex mutex;
+    ImagePalette::ImageData data;
+};
 } // namespace
 
 class ImageColors::Private
@@ -175,18 +184,28 @@ public:
         PlatformTheme *colors = theme();
         const QColor background = colors ? colors->backgroundColor() : QColor();
         const QColor text = colors ? colors->textColor() : QColor();
-        auto watcher = new QFutureWatcher<ImagePalette::ImageData>(q);
-        QObject::connect(watcher, &QFutureWatcherBase::finished, q, [this, watcher] {
+        // The result is handed over under a lock of its own rather than through the future's
+        // result store, so that the hand-over is plain to a thread sanitizer as well.
+        auto result = std::make_shared<JobResult>();
+        auto watcher = new QFutureWatcher<void>(q);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, q, [this, watcher, result] {
             if (watcher != paletteWatcher) {
                 return;
             }
             paletteWatcher = nullptr;
             watcher->deleteLater();
-            data = watcher->result();
+            {
+                const std::lock_guard<std::mutex> lock(result->mutex);
+                data = std::move(result->data);
+            }
             Q_EMIT q->paletteChanged();
         });
         paletteWatcher = watcher;
-        watcher->setFuture(QtConcurrent::run(ImagePalette::computePalette, sourceImage, background, text));
+        watcher->setFuture(QtConcurrent::run([image = sourceImage, background, text, result] {
+            ImagePalette::ImageData computed = ImagePalette::computePalette(image, background, text);
+            const std::lock_guard<std::mutex> lock(result->mutex);
+            result->data = std::move(computed);
+        }));
     }
 
     QColor themeColor(QColor (PlatformTheme::*getter)() const) const
@@ -210,7 +229,7 @@ public:
     QSharedPointer<QQuickItemGrabResult> grab;
     QImage sourceImage;
     QFutureWatcher<QImage> *loadWatcher = nullptr;
-    QFutureWatcher<ImagePalette::ImageData> *paletteWatcher = nullptr;
+    QFutureWatcher<void> *paletteWatcher = nullptr;
     ImagePalette::ImageData data;
 
     QVariantList fallbackPalette;
