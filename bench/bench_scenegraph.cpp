@@ -25,6 +25,9 @@
 // memory of one do not depend on what ran before. A child reports the median frame time over
 // QUILLORA_BENCH_FRAMES frames (default 240) after warm-up, the time to the first frame (from
 // creating the cards to the first frame on screen) and the resident set after the frames.
+// The four ways of one N run one after the other, QUILLORA_BENCH_ROUNDS times (default 3), and
+// each figure is the median of its rounds: on a shared machine the load changes within minutes,
+// and interleaving spreads it over all ways alike.
 // Run with QSG_RENDER_LOOP=basic QT_QPA_UPDATE_IDLE_TIME=0 under Xvfb (tools/run bench does).
 namespace
 {
