@@ -193,15 +193,40 @@ int main(int argc, char **argv)
     }
     QCoreApplication app(argc, argv);
 
+    bool ok = false;
+    int rounds = qEnvironmentVariableIntValue("QUILLORA_BENCH_ROUNDS", &ok);
+    rounds = ok && rounds > 0 ? rounds : 3;
+
     bool failed = false;
     for (const int count : counts) {
+        QHash<QByteArray, std::vector<Figures>> samples;
+        for (int round = 1; round <= rounds; ++round) {
+            for (const char *way : ways) {
+                const Figures f = measureIn(way, count);
+                failed = failed || !f.valid;
+                samples[way].push_back(f);
+                std::printf("%-10s n=%4d round %d: %8.3f ms/frame (median of %d), first frame %8.1f ms, RSS %7.1f MiB\n", way, count, round,
+                            f.frame, f.frames, f.first, f.rss);
+                std::fflush(stdout);
+            }
+        }
         QHash<QByteArray, Figures> figures;
         for (const char *way : ways) {
-            const Figures f = measureIn(way, count);
-            failed = failed || !f.valid;
+            const std::vector<Figures> &runs = samples[way];
+            const auto medianOf = [&runs](double Figures::*field) {
+                std::vector<double> values;
+                for (const Figures &run : runs) {
+                    values.push_back(run.*field);
+                }
+                return QuilloraBench::median(values);
+            };
+            Figures f;
+            f.frame = medianOf(&Figures::frame);
+            f.first = medianOf(&Figures::first);
+            f.rss = medianOf(&Figures::rss);
             figures.insert(way, f);
-            std::printf("%-10s n=%4d: %8.3f ms/frame (median of %d), first frame %8.1f ms, RSS %7.1f MiB\n", way, count, f.frame, f.frames,
-                        f.first, f.rss);
+            std::printf("%-10s n=%4d, median of %d rounds: %8.3f ms/frame, first frame %8.1f ms, RSS %7.1f MiB\n", way, count, rounds,
+                        f.frame, f.first, f.rss);
             std::fflush(stdout);
         }
         const Figures &ours = figures.value("shadowed");
