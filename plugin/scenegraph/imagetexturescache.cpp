@@ -2,10 +2,10 @@
 
 #include <QHash>
 #include <QImage>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSGTexture>
 #include <QWeakPointer>
+
+#include <mutex>
 
 namespace
 {
@@ -20,13 +20,15 @@ struct Entry {
 class ImageTexturesCache::Private
 {
 public:
-    mutable QMutex mutex;
+    // A std::mutex rather than a QMutex: ThreadSanitizer sees its locking, and Qt's futex-based
+    // one it does not.
+    mutable std::mutex mutex;
     // image cache key -> window -> weak handle. Windows are keys only, never dereferenced.
     QHash<qint64, QHash<const QQuickWindow *, Entry>> entries;
 
     void remove(qint64 key, const QQuickWindow *window, const QSGTexture *texture)
     {
-        QMutexLocker locker(&mutex);
+        std::lock_guard<std::mutex> locker(mutex);
         auto perKey = entries.find(key);
         if (perKey == entries.end()) {
             return;
@@ -70,7 +72,7 @@ QSharedPointer<QSGTexture> ImageTexturesCache::loadTexture(QQuickWindow *window,
 
     QSharedPointer<QSGTexture> texture;
     {
-        QMutexLocker locker(&d->mutex);
+        std::lock_guard<std::mutex> locker(d->mutex);
         const auto perKey = d->entries.constFind(key);
         if (perKey != d->entries.constEnd()) {
             // Null when the last handle is going away on another thread right now: that
@@ -104,7 +106,7 @@ QSharedPointer<QSGTexture> ImageTexturesCache::loadTexture(QQuickWindow *window,
 
 int ImageTexturesCache::entryCount() const
 {
-    QMutexLocker locker(&d->mutex);
+    std::lock_guard<std::mutex> locker(d->mutex);
     int count = 0;
     for (const auto &perKey : qAsConst(d->entries)) {
         count += perKey.size();

@@ -10,9 +10,9 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSGTexture>
-#include <QSignalSpy>
 #include <QThread>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -91,6 +91,113 @@ private:
     std::atomic<QThread *> m_renderThread{nullptr};
 };
 
+// Loads and drops textures on a window's render thread while the window renders, that is while
+// the GUI thread runs on: the render threads of two windows then use the cache at the same
+// time, which paint-node updates (serialised by the GUI thread's synchronisation) never do.
+class RenderThreadLoader
+{
+public:
+    static constexpr int slotCount = 6;
+    static constexpr int rounds = 200;
+
+    RenderThreadLoader(ImageTexturesCache *cache, QQuickWindow *window, const std::vector<QImage> &images)
+        : m_cache(cache)
+        , m_window(window)
+        , m_images(images)
+        , m_connection(QObject::connect(
+              window, &QQuickWindow::beforeRendering, window,
+              [this] {
+                  load();
+              },
+              Qt::DirectConnection))
+    {
+        for (auto &texture : m_shown) {
+            texture = nullptr;
+        }
+    }
+    ~RenderThreadLoader()
+    {
+        QObject::disconnect(m_connection);
+    }
+
+    /// From the next frame on, holds no texture.
+    void release()
+    {
+        m_release = true;
+    }
+    int loads() const
+    {
+        return m_loads.load();
+    }
+    /// Times a load answered another texture than the one held for the same image.
+    int mismatches() const
+    {
+        return m_mismatches.load();
+    }
+    /// The texture held for image @p index after the last frame, or null.
+    QSGTexture *shown(int index) const
+    {
+        return m_shown[index].load();
+    }
+
+private:
+    struct Held {
+        int image = -1;
+        QSharedPointer<QSGTexture> texture;
+    };
+
+    void load()
+    {
+        if (m_release) {
+            m_held = {};
+            return;
+        }
+        // A third of the slots drops its handle (the last one runs the deleter) and the others
+        // take one, for images that change every other round. Many rounds a frame, so that both
+        // render threads are at it at once rather than one after the other.
+        for (int round = 0; round < rounds; ++round) {
+            ++m_round;
+            for (int slot = 0; slot < slotCount; ++slot) {
+                if ((slot + m_round) % 3 == 0) {
+                    m_held[slot] = {};
+                    continue;
+                }
+                const int image = (slot + m_round / 2) % int(m_images.size());
+                QSharedPointer<QSGTexture> texture = m_cache->loadTexture(m_window, m_images[image], QQuickWindow::TextureCanUseAtlas);
+                ++m_loads;
+                for (const Held &other : m_held) {
+                    if (other.image == image && other.texture && other.texture != texture) {
+                        ++m_mismatches;
+                    }
+                }
+                m_held[slot] = {image, texture};
+            }
+        }
+        for (int image = 0; image < int(m_images.size()) && image < 3; ++image) {
+            QSGTexture *texture = nullptr;
+            for (const Held &held : m_held) {
+                if (held.image == image && held.texture) {
+                    texture = held.texture.data();
+                }
+            }
+            m_shown[image] = texture;
+        }
+    }
+
+    ImageTexturesCache *const m_cache;
+    QQuickWindow *const m_window;
+    const std::vector<QImage> &m_images;
+    QMetaObject::Connection m_connection;
+    // Render thread only.
+    std::array<Held, slotCount> m_held;
+    int m_round = 0;
+    // Read by the test.
+    std::atomic<bool> m_release{false};
+    std::atomic<int> m_loads{0};
+    std::atomic<int> m_mismatches{0};
+    std::array<std::atomic<QSGTexture *>, 3> m_shown;
+};
+
 std::unique_ptr<QQuickWindow> shownWindow()
 {
     auto window = std::make_unique<QQuickWindow>();
@@ -102,16 +209,53 @@ std::unique_ptr<QQuickWindow> shownWindow()
     return window;
 }
 
+// Counts the emissions of a signal that may come from a render thread (QSignalSpy records
+// them on the emitting thread, unsynchronised).
+class Emissions
+{
+public:
+    template<typename Sender, typename Signal>
+    Emissions(Sender *sender, Signal signal)
+        : m_connection(QObject::connect(
+            sender, signal, sender,
+            [this] {
+                ++m_count;
+            },
+            Qt::DirectConnection))
+    {
+    }
+    ~Emissions()
+    {
+        QObject::disconnect(m_connection);
+    }
+    int count() const
+    {
+        return m_count.load();
+    }
+    bool wait(int atLeast = 1)
+    {
+        return QTest::qWaitFor(
+            [this, atLeast] {
+                return count() >= atLeast;
+            },
+            5000);
+    }
+
+private:
+    std::atomic<int> m_count{0};
+    QMetaObject::Connection m_connection;
+};
+
 // Renders one frame of each window and waits until all of them are on screen.
 bool renderFrames(const std::vector<QQuickWindow *> &windows)
 {
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    std::vector<std::unique_ptr<Emissions>> swaps;
     for (QQuickWindow *window : windows) {
-        spies.push_back(std::make_unique<QSignalSpy>(window, &QQuickWindow::frameSwapped));
+        swaps.push_back(std::make_unique<Emissions>(window, &QQuickWindow::frameSwapped));
         window->update();
     }
-    for (const auto &spy : spies) {
-        if (spy->isEmpty() && !spy->wait(5000)) {
+    for (const auto &swapped : swaps) {
+        if (!swapped->wait()) {
             return false;
         }
     }
@@ -193,7 +337,7 @@ private Q_SLOTS:
         QSGTexture *texture = first->texture();
         QVERIFY(texture);
         QCOMPARE(second->texture(), texture);
-        QSignalSpy destroyed(texture, &QObject::destroyed);
+        Emissions destroyed(texture, &QObject::destroyed);
 
         first.reset();
         QVERIFY(renderFrame(window.get()));
@@ -202,7 +346,8 @@ private Q_SLOTS:
 
         second.reset();
         QVERIFY(renderFrame(window.get()));
-        QTRY_COMPARE(destroyed.count(), 1);
+        QVERIFY(destroyed.wait());
+        QCOMPARE(destroyed.count(), 1);
         QCOMPARE(cache.entryCount(), 0);
 
         TextureUser third(&cache, window->contentItem());
@@ -226,7 +371,7 @@ private Q_SLOTS:
         if (!cached->isAtlasTexture()) {
             QSKIP("This scene graph puts no texture into an atlas");
         }
-        QSignalSpy cachedDestroyed(cached, &QObject::destroyed);
+        Emissions cachedDestroyed(cached, &QObject::destroyed);
 
         auto plain = std::make_unique<TextureUser>(&cache, window->contentItem());
         plain->show(image, {});
@@ -241,10 +386,11 @@ private Q_SLOTS:
         QCOMPARE(cache.entryCount(), 1);
 
         // The private copy goes with its user; the shared texture stays.
-        QSignalSpy ownDestroyed(own, &QObject::destroyed);
+        Emissions ownDestroyed(own, &QObject::destroyed);
         plain.reset();
         QVERIFY(renderFrame(window.get()));
-        QTRY_COMPARE(ownDestroyed.count(), 1);
+        QVERIFY(ownDestroyed.wait());
+        QCOMPARE(ownDestroyed.count(), 1);
         QCOMPARE(cachedDestroyed.count(), 0);
         QCOMPARE(cache.entryCount(), 1);
     }
@@ -294,12 +440,13 @@ private Q_SLOTS:
         QVERIFY(renderFrame(window.get()));
         QSGTexture *texture = user->texture();
         QVERIFY(texture);
-        QSignalSpy destroyed(texture, &QObject::destroyed);
+        Emissions destroyed(texture, &QObject::destroyed);
         // The node still holds its handle when the cache goes; the handle then only deletes.
         cache.reset();
         user.reset();
         QVERIFY(renderFrame(window.get()));
-        QTRY_COMPARE(destroyed.count(), 1);
+        QVERIFY(destroyed.wait());
+        QCOMPARE(destroyed.count(), 1);
     }
 
     void managedNodeOwnsItsTexture()
@@ -330,7 +477,8 @@ private Q_SLOTS:
     }
 
     // Two windows rendering on threads of their own load, share and release textures of the
-    // same images at the same time. Run under ThreadSanitizer with the label "threads".
+    // same images, in their paint-node updates and, at the same time on both render threads,
+    // while rendering. Run under ThreadSanitizer with the label "threads".
     void twoThreadedWindows()
     {
         ImageTexturesCache cache;
@@ -354,6 +502,8 @@ private Q_SLOTS:
 
         // Every frame some users switch images and some are replaced by new ones, so that
         // lookups, creations and last-handle removals interleave on both render threads.
+        RenderThreadLoader loaderOne(&cache, one.get(), images);
+        RenderThreadLoader loaderTwo(&cache, two.get(), images);
         std::vector<int> shown(users.size());
         for (size_t i = 0; i < users.size(); ++i) {
             shown[i] = int(i % images.size());
@@ -378,6 +528,19 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(cache.entryCount(), 2 * int(images.size()));
+
+        QVERIFY(loaderOne.loads() > 0 && loaderTwo.loads() > 0);
+        QCOMPARE(loaderOne.mismatches(), 0);
+        QCOMPARE(loaderTwo.mismatches(), 0);
+        for (int image = 0; image < int(images.size()); ++image) {
+            if (loaderOne.shown(image) && loaderTwo.shown(image)) {
+                QVERIFY(loaderOne.shown(image) != loaderTwo.shown(image));
+            }
+        }
+        // What the loaders hold, they drop on their render threads, where textures may go.
+        loaderOne.release();
+        loaderTwo.release();
+        QVERIFY(renderFrames({one.get(), two.get()}));
 
         users.clear();
         one.reset();
