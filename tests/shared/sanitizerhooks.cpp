@@ -21,10 +21,12 @@ QUILLORA_HOOK const char *__ubsan_default_options()
     return "print_stacktrace=1:halt_on_error=1";
 }
 
-// Races wholly inside Qt, which is not built with the sanitizer.
+// Qt is not built with the sanitizer, and the futex-based locking of QMutex is invisible to it:
+// memory accesses made by code that is not instrumented (Qt, GLib) are not checked, see
+// tools/tsan-suppressions.txt. Its pthread-based synchronisation still counts.
 QUILLORA_HOOK const char *__tsan_default_options()
 {
-    return "suppressions=" QUILLORA_TSAN_SUPPRESSIONS ":second_deadlock_stack=1:print_suppressions=0";
+    return "suppressions=" QUILLORA_TSAN_SUPPRESSIONS ":ignore_noninstrumented_modules=1:second_deadlock_stack=1:print_suppressions=0";
 }
 
 // Test processes never unload a library. Mesa unloads its driver, and Qt some of its plug-ins,
