@@ -40,8 +40,11 @@ if(NOT expected STREQUAL dump)
     if(DIFF)
         execute_process(COMMAND "${DIFF}" -u "${CHECKED_IN}" "${OUTPUT}")
     endif()
-    message(FATAL_ERROR "The plug-in's QML API differs from plugin/plugins.qmltypes (diff above). "
-        "If the change is intended, update the file with: tools/run api "
-        "(or: cmake --build ${BUILD_DIR} --target quillora_update_qmltypes)")
+    # Unformatted, so that the command stays on one line.
+    message("\nThe plug-in's QML API differs from plugin/plugins.qmltypes (diff above). "
+        "If the change is intended, update the file and commit it with the change:\n"
+        "    tools/run api\n"
+        "(in this build tree: cmake --build ${BUILD_DIR} --target quillora_update_qmltypes)\n")
+    message(FATAL_ERROR "plugin/plugins.qmltypes does not describe the built plug-in")
 endif()
 message(STATUS "plugins.qmltypes matches the built plug-in")
