@@ -148,6 +148,8 @@ std::vector<double> frameTimes(QQuickWindow *window, int frames, const std::func
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, &loop, &QEventLoop::quit);
 
+    // Without warm-up frames the first interval starts here rather than at an unstarted clock.
+    clock.start();
     for (int frame = -warmupFrames; frame < frames; ++frame) {
         if (beforeFrame) {
             beforeFrame(frame);

@@ -79,8 +79,10 @@ QObject *engineChildSingleton(QQmlEngine *engine, QJSEngine *)
 QuilloraPlugin::QuilloraPlugin(QObject *parent)
     : QQmlExtensionPlugin(parent)
 {
-    // Lives as long as the application: every engine of the process relays through it.
-    auto filter = new LanguageChangeEventFilter;
+    // Lives as long as the process: every engine of the process relays through it. The static
+    // pointer keeps it reachable once the application is gone, so it is no leak.
+    static LanguageChangeEventFilter *filter = nullptr;
+    filter = new LanguageChangeEventFilter;
     filter->moveToThread(QCoreApplication::instance()->thread());
     QCoreApplication::instance()->installEventFilter(filter);
     connect(filter, &LanguageChangeEventFilter::languageChangeEvent, this, &QuilloraPlugin::languageChangeEvent);

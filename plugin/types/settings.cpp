@@ -1,11 +1,12 @@
 #include "types/settings.h"
 
+#include "types/veskglobals_p.h"
+
 #include <Quillora/tabletmodewatcher.h>
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QStandardPaths>
 
 using namespace Quillora;
@@ -21,10 +22,7 @@ int readScrollLines()
     if (path.isEmpty()) {
         return defaultScrollLines;
     }
-    QSettings globals(path, QSettings::IniFormat);
-    globals.beginGroup(QStringLiteral("Vesk"));
-    // Zero or garbage would stop wheel scrolling altogether.
-    return qMax(1, globals.value(QStringLiteral("WheelScrollLines"), defaultScrollLines).toInt());
+    return readWheelScrollLines(path, defaultScrollLines);
 }
 } // namespace
 
