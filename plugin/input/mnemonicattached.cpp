@@ -2,6 +2,7 @@
 
 #include "input/mnemoniclabel_p.h"
 #include "input/mnemonicsequencetable.h"
+#include "input/mnemonicwindowfilter.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -50,18 +51,26 @@ public:
     {
     }
 
+    // Alt tracking: the window's key events reach windowKeyEvent() while subscribed.
     void installWindowFilter()
     {
-        if (QWindow *window = filteredWindow(this->window)) {
-            window->installEventFilter(q);
+        QWindow *target = filteredWindow(window);
+        if (target == subscribedWindow) {
+            return;
+        }
+        removeWindowFilter();
+        if (target) {
+            MnemonicWindowFilter::subscribe(target, q);
+            subscribedWindow = target;
         }
     }
 
     void removeWindowFilter()
     {
-        if (QWindow *window = filteredWindow(this->window)) {
-            window->removeEventFilter(q);
+        if (subscribedWindow) {
+            MnemonicWindowFilter::unsubscribe(subscribedWindow, q);
         }
+        subscribedWindow = nullptr;
     }
 
     void assignSequence();
@@ -83,6 +92,8 @@ public:
     QString mnemonicLabel;
     bool active = false;
     QPointer<QQuickWindow> window;
+    // Where the filter went, which need not be the window when it renders off-screen.
+    QPointer<QWindow> subscribedWindow;
 };
 
 // Frees this object's sequence, ranks its characters and, when enabled, takes the best
@@ -306,19 +317,14 @@ MnemonicAttached *MnemonicAttached::qmlAttachedProperties(QObject *object)
     return new MnemonicAttached(object);
 }
 
-bool MnemonicAttached::eventFilter(QObject *watched, QEvent *event)
+void MnemonicAttached::windowKeyEvent(QKeyEvent *event)
 {
-    if (d->underlinedLabel.isEmpty()) {
-        return QObject::eventFilter(watched, event);
+    if (d->underlinedLabel.isEmpty() || event->key() != Qt::Key_Alt) {
+        return;
     }
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt) {
-        const bool pressed = type == QEvent::KeyPress;
-        d->displayLabel = pressed ? d->underlinedLabel : MnemonicLabel::stripMarkers(d->label);
-        Q_EMIT richTextLabelChanged();
-        d->active = pressed;
-        Q_EMIT activeChanged();
-    }
-    // Never consumed: every mnemonic of the window sees the key, and so does the window.
-    return QObject::eventFilter(watched, event);
+    const bool pressed = event->type() == QEvent::KeyPress;
+    d->displayLabel = pressed ? d->underlinedLabel : MnemonicLabel::stripMarkers(d->label);
+    Q_EMIT richTextLabelChanged();
+    d->active = pressed;
+    Q_EMIT activeChanged();
 }

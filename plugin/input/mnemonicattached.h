@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QKeyEvent;
+
 /**
  * A unique keyboard mnemonic for a control: picks a character of the label, reserves Alt plus
  * that character for the whole process, and publishes the label plain, with the character
@@ -72,10 +74,11 @@ Q_SIGNALS:
     void controlTypeChanged();
     void activeChanged();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    friend class MnemonicWindowFilter;
+    /// An Alt key press or release in the window.
+    void windowKeyEvent(QKeyEvent *event);
+
     class Private;
     const std::unique_ptr<Private> d;
 };

@@ -429,6 +429,55 @@ private Q_SLOTS:
         QTest::keyRelease(&window, Qt::Key_Alt);
     }
 
+    // Many mnemonics share one window: those that left or were destroyed, also by a handler
+    // of another one's signal while Alt goes round, are skipped; the others all follow.
+    void altManyInWindow()
+    {
+        QQuickWindow window;
+        window.resize(100, 100);
+        std::vector<QPointer<QQuickItem>> items;
+        for (int i = 0; i < 200; ++i) {
+            auto item = new QQuickItem(window.contentItem());
+            auto mnemonic = new MnemonicAttached(item);
+            // A letter each, so that each gets a mnemonic to show.
+            mnemonic->setLabel(QString(QChar(0x4E00 + i)));
+            items.emplace_back(item);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < 200; i += 2) {
+            delete items[i];
+        }
+        const auto mnemonicOf = [&](int i) {
+            return items[i] ? items[i]->findChild<MnemonicAttached *>() : nullptr;
+        };
+        // Taken out of the window: no longer follows it.
+        QQuickItem outside;
+        items[1]->setParentItem(&outside);
+        // Whichever goes first destroys the other.
+        connect(mnemonicOf(3), &MnemonicAttached::activeChanged, this, [&] {
+            delete items[5];
+        });
+        connect(mnemonicOf(5), &MnemonicAttached::activeChanged, this, [&] {
+            delete items[3];
+        });
+
+        QTest::keyPress(&window, Qt::Key_Alt);
+        QVERIFY(!mnemonicOf(1)->active());
+        QCOMPARE(int(!items[3]) + int(!items[5]), 1);
+        int active = 0;
+        for (int i = 7; i < 200; i += 2) {
+            active += mnemonicOf(i)->active() ? 1 : 0;
+        }
+        QCOMPARE(active, 97);
+        QTest::keyRelease(&window, Qt::Key_Alt);
+        QVERIFY(!mnemonicOf(199)->active());
+        items[1]->setParentItem(window.contentItem());
+        QTest::keyPress(&window, Qt::Key_Alt);
+        QVERIFY(mnemonicOf(1)->active());
+        QTest::keyRelease(&window, Qt::Key_Alt);
+    }
+
     // Set from outside, active no longer follows the Alt key until it is cleared again.
     void activeByHand()
     {
