@@ -3,6 +3,7 @@
 #include "input/wheelfilteritem.h"
 #include "input/wheelscroll_p.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QPointer>
@@ -42,8 +43,9 @@ QObject *scrollBarAttached(QObject *object)
     return nullptr;
 }
 
-// The flickable properties scrolling reads, looked up once per target type: reading them by
-// name on every wheel event would cost a string search each.
+// The flickable properties scrolling reads, looked up once per target: reading them by name
+// on every wheel event would cost a string search each, and going through QVariant an
+// allocation each. The flickable's properties are all reals, read and written in place.
 struct TargetProperties {
     enum Index {
         ContentWidth,
@@ -77,18 +79,35 @@ struct TargetProperties {
     }
 
     // Missing properties read as 0.
-    qreal read(const QObject *target, Index index) const
+    qreal read(QObject *target, Index index) const
     {
         const QMetaProperty &property = properties[index];
-        return property.isValid() ? property.read(target).toReal() : 0;
+        if (!property.isValid()) {
+            return 0;
+        }
+        if (property.userType() == QMetaType::Double) {
+            qreal value = 0;
+            void *argv[] = {&value, nullptr};
+            QMetaObject::metacall(target, QMetaObject::ReadProperty, property.propertyIndex(), argv);
+            return value;
+        }
+        return property.read(target).toReal();
     }
 
     void write(QObject *target, Index index, qreal value) const
     {
         const QMetaProperty &property = properties[index];
-        if (property.isValid()) {
-            property.write(target, value);
+        if (!property.isValid()) {
+            return;
         }
+        if (property.userType() == QMetaType::Double) {
+            int status = -1;
+            int flags = 0;
+            void *argv[] = {&value, nullptr, &status, &flags};
+            QMetaObject::metacall(target, QMetaObject::WriteProperty, property.propertyIndex(), argv);
+            return;
+        }
+        property.write(target, value);
     }
 
     QMetaProperty properties[Count];
@@ -150,6 +169,7 @@ public:
     bool scrollFlickableTarget = true;
     Qt::KeyboardModifiers pageScrollModifiers = Qt::ControlModifier | Qt::ShiftModifier;
     QTimer scrollingTimer;
+    QElapsedTimer lastScrollingEvent;
     QuilloraWheelEvent *wheelEvent = nullptr;
 };
 
@@ -168,6 +188,11 @@ WheelHandler::WheelHandler(QObject *parent)
     d->scrollingTimer.setSingleShot(true);
     d->scrollingTimer.setInterval(scrollingInterval);
     connect(&d->scrollingTimer, &QTimer::timeout, this, [this] {
+        const qint64 remaining = scrollingInterval - d->lastScrollingEvent.elapsed();
+        if (d->lastScrollingEvent.isValid() && remaining > 0) {
+            d->scrollingTimer.start(int(remaining));
+            return;
+        }
         setWheelScrolling(false);
     });
 
@@ -527,8 +552,17 @@ void WheelHandler::setWheelScrolling(bool scrolling)
         if (d->filterItem) {
             d->filterItem->setEnabled(scrolling);
         }
+        if (!scrolling) {
+            d->scrollingTimer.stop();
+            d->lastScrollingEvent.invalidate();
+        }
     } else if (scrolling) {
-        d->scrollingTimer.start();
+        // Restarting a timer on every event of a fast scroll costs more than the scroll: note
+        // the time, and let a timeout that comes too early wait for the rest.
+        d->lastScrollingEvent.start();
+        if (!d->scrollingTimer.isActive()) {
+            d->scrollingTimer.start(scrollingInterval);
+        }
     }
 }
 
@@ -563,9 +597,10 @@ bool WheelHandler::Private::handleWheel(QWheelEvent *event)
 
     bool scrolled = false;
     if (target) {
-        const bool fits = properties.read(target, TargetProperties::ContentHeight) <= pageHeight()
-            && properties.read(target, TargetProperties::ContentWidth) <= pageWidth();
-        if (scrollFlickableTarget || fits) {
+        const bool scroll = scrollFlickableTarget
+            || (properties.read(target, TargetProperties::ContentHeight) <= pageHeight()
+                && properties.read(target, TargetProperties::ContentWidth) <= pageWidth());
+        if (scroll) {
             const QPointF angle = wheelEvent->angleDelta();
             const QPointF pixel = angle.x() == 0 && angle.y() == 0 ? wheelEvent->pixelDelta() : QPointF();
             scrolled = q->scrollTarget(pixel, angle, Qt::KeyboardModifiers(wheelEvent->modifiers()));

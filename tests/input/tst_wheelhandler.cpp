@@ -5,6 +5,7 @@
 #include "input/wheelhandler.h"
 #include "input/wheelscroll_p.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -680,6 +681,17 @@ private Q_SLOTS:
         // Disabled, it lets events pass untouched.
         sendWheel(filterItem, QPoint(0, -120));
         QCOMPARE(fixture.contentY(), 520.0);
+
+        // Every further scrolling event pushes the end back to 400 ms after it.
+        sendWheel(fixture.flickable, QPoint(0, -120));
+        sendWheel(fixture.flickable, QPoint(0, 120));
+        QTest::qWait(250);
+        sendWheel(fixture.flickable, QPoint(0, -120));
+        QElapsedTimer sinceLast;
+        sinceLast.start();
+        QVERIFY(filterItem->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!filterItem->isEnabled(), 3000);
+        QVERIFY2(sinceLast.elapsed() >= 400, qPrintable(QString::number(sinceLast.elapsed())));
 
         sendWheel(fixture.flickable, QPoint(0, -120));
         QVERIFY(filterItem->isEnabled());
