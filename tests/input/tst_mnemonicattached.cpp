@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickRenderControl>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
@@ -427,6 +428,41 @@ private Q_SLOTS:
         QTest::keyRelease(&other, Qt::Key_Alt);
         QVERIFY(!mnemonic->active());
         QTest::keyRelease(&window, Qt::Key_Alt);
+    }
+
+    // A window rendered off-screen gets its keys through the window that shows it.
+    void altInRenderedWindow()
+    {
+        class RedirectingControl : public QQuickRenderControl
+        {
+        public:
+            QWindow *renderWindow(QPoint *) override
+            {
+                return shown;
+            }
+            QWindow *shown = nullptr;
+        };
+
+        QWindow shown;
+        shown.resize(100, 100);
+        RedirectingControl control;
+        control.shown = &shown;
+        QQuickWindow offscreen(&control);
+        auto item = new QQuickItem(offscreen.contentItem());
+        auto mnemonic = new MnemonicAttached(item);
+        mnemonic->setLabel(QStringLiteral("Print"));
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+
+        QTest::keyPress(&shown, Qt::Key_Alt);
+        QVERIFY(mnemonic->active());
+        QTest::keyRelease(&shown, Qt::Key_Alt);
+        QVERIFY(!mnemonic->active());
+
+        // Leaving goes by the same rule.
+        delete item;
+        QTest::keyPress(&shown, Qt::Key_Alt);
+        QTest::keyRelease(&shown, Qt::Key_Alt);
     }
 
     // Many mnemonics share one window: those that left or were destroyed, also by a handler
