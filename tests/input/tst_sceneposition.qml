@@ -22,7 +22,7 @@ TestCase {
             y: 0
             Item {
                 id: grandparent
-                x: 100
+                x: 0
                 y: 50
                 Item {
                     id: parentItem
@@ -55,10 +55,12 @@ TestCase {
     // Sums in double precision, then truncates toward zero.
     function test_position() {
         const tree = createTemporaryObject(treeComponent, testCase);
-        compare(tree.leaf.Q.ScenePosition.x, 116);
+        // 10.6 in 5.6: 16.2.
+        compare(tree.leaf.Q.ScenePosition.x, 16);
         compare(tree.leaf.Q.ScenePosition.y, 50);
+        // -120.4 + 10.6 = -109.8, toward zero.
         tree.parentItem.x = -120.4;
-        compare(tree.leaf.Q.ScenePosition.x, -9);
+        compare(tree.leaf.Q.ScenePosition.x, -109);
     }
 
     function test_ancestorMoves() {
