@@ -142,6 +142,18 @@ void sendKey(QObject *receiver, int key, Qt::KeyboardModifiers modifiers = Qt::N
     QCoreApplication::sendEvent(receiver, &event);
 }
 
+// The environment of a child on @p platform. In a sanitizer build the platform libraries'
+// own leaks at exit would fail the child; this process runs the same code with leak checks.
+QProcessEnvironment childEnvironment(const QString &platform)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
+    return environment;
+}
+
 // Child: one Alt + wheel notch, or one fractional scroll, on the platform and display of this
 // process; prints where the content ended.
 int child(const QStringList &arguments)
@@ -285,13 +297,12 @@ private Q_SLOTS:
         QFETCH(QString, platform);
         QFETCH(QString, contentX);
         QFETCH(QString, contentY);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QProcessEnvironment environment = childEnvironment(platform);
         if (platform == QLatin1String("xcb") && !environment.contains(QStringLiteral("DISPLAY"))) {
             QSKIP("no X display");
         }
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         const QuilloraTest::ChildResult result = QuilloraTest::runChild({QStringLiteral("alt")}, environment);
-        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
         const QStringList lines = result.output.split(QLatin1Char('\n'));
         QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("platform")), platform);
         QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("contentX")), contentX);
@@ -301,11 +312,10 @@ private Q_SLOTS:
     // contentY 10.3 moved by 0.2 on a display of ratio 2 lands on the half pixel 10.0.
     void snapsToDevicePixels()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcessEnvironment environment = childEnvironment(QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
         const QuilloraTest::ChildResult result = QuilloraTest::runChild({QStringLiteral("snap")}, environment);
-        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
         const QStringList lines = result.output.split(QLatin1Char('\n'));
         QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("ratio")), QStringLiteral("2"));
         QCOMPARE(QuilloraTest::lineValue(lines, QStringLiteral("contentY")), QStringLiteral("10"));
