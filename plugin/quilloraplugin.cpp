@@ -2,6 +2,11 @@
 
 #include "assetbundle.h"
 #include "i18n/languagechangeeventfilter.h"
+#include "input/mnemonicattached.h"
+#include "input/quillorawheelevent.h"
+#include "input/scenepositionattached.h"
+#include "input/spellcheckingattached.h"
+#include "input/wheelhandler.h"
 #include "loggingcategory.h"
 #include "types/applicationheaderstyle.h"
 #include "types/copyhelperprivate.h"
@@ -132,7 +137,8 @@ void QuilloraPlugin::registerTypes(const char *uri)
                                               QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
     registerComponent(uri, 3, "FormLayout", "FormLayout.qml");
     // pending: FormData (2.3) attached
-    // pending: MnemonicData (2.3) attached
+    qmlRegisterUncreatableType<MnemonicAttached>(
+        uri, 2, 3, "MnemonicData", QStringLiteral("Cannot create objects of type MnemonicData, use it as an attached property"));
     registerComponent(uri, 4, "AbstractCard", "AbstractCard.qml");
     registerComponent(uri, 4, "Card", "Card.qml");
     registerComponent(uri, 4, "CardsListView", "CardsListView.qml");
@@ -143,7 +149,8 @@ void QuilloraPlugin::registerTypes(const char *uri)
     // pending: DelegateRecycler (2.4) type + attached
     registerComponent(uri, 5, "ListItemDragHandle", "ListItemDragHandle.qml");
     registerComponent(uri, 5, "ActionToolBar", "ActionToolBar.qml");
-    // pending: ScenePosition (2.5) attached
+    qmlRegisterUncreatableType<ScenePositionAttached>(
+        uri, 2, 5, "ScenePosition", QStringLiteral("Cannot create objects of type ScenePosition, use it as an attached property"));
     registerComponent(uri, 6, "AboutPage", "AboutPage.qml");
     registerComponent(uri, 6, "LinkButton", "LinkButton.qml");
     registerComponent(uri, 6, "UrlButton", "UrlButton.qml");
@@ -152,8 +159,8 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 7, "ActionTextField", "ActionTextField.qml");
     registerComponent(uri, 8, "SearchField", "SearchField.qml");
     registerComponent(uri, 8, "PasswordField", "PasswordField.qml");
-    // pending: WheelHandler (2.9) type
-    // pending: WheelEvent (2.9) uncreatable
+    qmlRegisterType<WheelHandler>(uri, 2, 9, "WheelHandler");
+    qmlRegisterUncreatableType<QuilloraWheelEvent>(uri, 2, 9, "WheelEvent", QStringLiteral("Cannot create objects of type WheelEvent."));
     registerComponent(uri, 10, "ListSectionHeader", "ListSectionHeader.qml");
     // pending: PagePool (2.11) type
     registerComponent(uri, 11, "PagePoolAction", "PagePoolAction.qml");
@@ -185,7 +192,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     qmlRegisterType<BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
     registerComponent(uri, 17, "TabViewLayout", "swipenavigator/TabViewLayout.qml");
     registerComponent(uri, 17, "PageTab", "swipenavigator/PageTab.qml");
-    // pending: SpellChecking (2.18) type + attached
+    qmlRegisterType<SpellCheckingAttached>(uri, 2, 18, "SpellChecking");
     registerComponent(uri, 18, "CategorizedSettings", "settingscomponents/CategorizedSettings.qml");
     registerComponent(uri, 18, "GenericSettingsPage", "settingscomponents/GenericSettingsPage.qml");
     registerComponent(uri, 18, "SettingAction", "settingscomponents/SettingAction.qml");
