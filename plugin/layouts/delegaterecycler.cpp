@@ -185,7 +185,7 @@ void DelegateRecycler::Private::dropOrphanItem()
     // owns it, and it must not stay on screen beneath a new one.
     if (hostedItem) {
         hostedItem->disconnect(q);
-        hostedItem->setVisible(false);
+        hostedItem->setParentItem(nullptr);
         hostedItem->deleteLater();
         hostedItem = nullptr;
     }
