@@ -263,11 +263,12 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
         if (d->hostedItem) {
             syncModel();
             if (QQmlContext *context = d->itemContext()) {
-                context->setContextProperties({
-                    {modelDataName, d->tracked("trackedModelData")},
-                    {indexName, d->tracked("trackedIndex")},
-                    {recyclerName, QVariant::fromValue<QObject *>(this)},
-                });
+                // One by one: for names the context has already, each write only notifies the
+                // bindings that read it, whereas the batch call re-evaluates every binding of
+                // the item's whole tree.
+                context->setContextProperty(modelDataName, d->tracked("trackedModelData"));
+                context->setContextProperty(indexName, d->tracked("trackedIndex"));
+                context->setContextProperty(recyclerName, QVariant::fromValue<QObject *>(this));
             }
             if (auto attached
                 = qobject_cast<DelegateRecyclerAttached *>(qmlAttachedPropertiesObject<DelegateRecycler>(d->hostedItem, false))) {
