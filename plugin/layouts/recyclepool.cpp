@@ -106,8 +106,12 @@ RecyclePool *RecyclePool::instance()
 {
     if (!s_pool && !s_tornDown) {
         s_pool = new RecyclePool;
-        // Before the application object goes, while items can still be deleted safely.
-        qAddPostRoutine(destroyPool);
+        static bool routineAdded = false;
+        if (!routineAdded) {
+            // Before the application object goes, while items can still be deleted safely.
+            qAddPostRoutine(destroyPool);
+            routineAdded = true;
+        }
     }
     return s_pool;
 }

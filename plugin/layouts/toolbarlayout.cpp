@@ -369,7 +369,10 @@ ToolBarLayout::~ToolBarLayout()
     // The items are visual children of this item: delete them while it is still whole.
     d->delegateByAction.clear();
     d->overflowIncubator.reset();
-    delete d->overflowButton.data();
+    if (d->overflowButton) {
+        d->overflowButton->disconnect(this);
+        delete d->overflowButton.data();
+    }
 }
 
 QQmlListProperty<QObject> ToolBarLayout::actionsProperty()
@@ -427,6 +430,8 @@ void ToolBarLayout::setMoreButton(QQmlComponent *component)
     }
     d->moreButton = component;
     if (d->overflowButton) {
+        d->overflowButton->disconnect(this);
+        d->overflowButton->setVisible(false);
         d->overflowButton->deleteLater();
         d->overflowButton = nullptr;
     }
