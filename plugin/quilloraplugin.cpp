@@ -7,6 +7,10 @@
 #include "input/scenepositionattached.h"
 #include "input/spellcheckingattached.h"
 #include "input/wheelhandler.h"
+#include "layouts/delegaterecycler.h"
+#include "layouts/formlayoutattached.h"
+#include "layouts/sizegroup.h"
+#include "layouts/toolbarlayout.h"
 #include "loggingcategory.h"
 #include "types/applicationheaderstyle.h"
 #include "types/copyhelperprivate.h"
@@ -136,7 +140,8 @@ void QuilloraPlugin::registerTypes(const char *uri)
     qmlRegisterUncreatableType<PlatformTheme>(uri, 2, 2, "Theme",
                                               QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
     registerComponent(uri, 3, "FormLayout", "FormLayout.qml");
-    // pending: FormData (2.3) attached
+    qmlRegisterUncreatableType<FormLayoutAttached>(
+        uri, 2, 3, "FormData", QStringLiteral("Cannot create objects of type FormData, use it as an attached property"));
     qmlRegisterUncreatableType<MnemonicAttached>(
         uri, 2, 3, "MnemonicData", QStringLiteral("Cannot create objects of type MnemonicData, use it as an attached property"));
     registerComponent(uri, 4, "AbstractCard", "AbstractCard.qml");
@@ -146,7 +151,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 4, "CardsLayout", "CardsLayout.qml");
     registerComponent(uri, 4, "InlineMessage", "InlineMessage.qml");
     qmlRegisterUncreatableType<MessageType>(uri, 2, 4, "MessageType", QStringLiteral("Cannot create objects of type MessageType"));
-    // pending: DelegateRecycler (2.4) type + attached
+    qmlRegisterType<DelegateRecycler>(uri, 2, 4, "DelegateRecycler");
     registerComponent(uri, 5, "ListItemDragHandle", "ListItemDragHandle.qml");
     registerComponent(uri, 5, "ActionToolBar", "ActionToolBar.qml");
     qmlRegisterUncreatableType<ScenePositionAttached>(
@@ -182,9 +187,9 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 13, "SwipeNavigator", "swipenavigator/SwipeNavigator.qml");
     // pending: PreloadRouteGroup (2.14) uncreatable
     registerComponent(uri, 14, "FlexColumn", "FlexColumn.qml");
-    // pending: ToolBarLayout (2.14) type + attached
+    qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
     qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", engineChildSingleton<DisplayHint>);
-    // pending: SizeGroup (2.14) type
+    qmlRegisterType<SizeGroup>(uri, 2, 14, "SizeGroup");
     // pending: AvatarGroup (private 2.14) type
     registerComponent(uri, 14, "CheckableListItem", "CheckableListItem.qml");
     // pending: NameUtils (2.14) singleton
