@@ -12,6 +12,11 @@
 #include "layouts/sizegroup.h"
 #include "layouts/toolbarlayout.h"
 #include "loggingcategory.h"
+#include "scenegraph/bordergroup.h"
+#include "scenegraph/cornersgroup.h"
+#include "scenegraph/shadowedrectangle.h"
+#include "scenegraph/shadowedtexture.h"
+#include "scenegraph/shadowgroup.h"
 #include "types/applicationheaderstyle.h"
 #include "types/copyhelperprivate.h"
 #include "types/displayhint.h"
@@ -170,14 +175,14 @@ void QuilloraPlugin::registerTypes(const char *uri)
     // pending: PagePool (2.11) type
     registerComponent(uri, 11, "PagePoolAction", "PagePoolAction.qml");
     registerComponent(uri, 11, "SwipeListItem2", "SwipeListItem2.qml");
-    // pending: ShadowedRectangle (2.12) type
-    // pending: ShadowedTexture (2.12) type
+    qmlRegisterType<ShadowedRectangle>(uri, 2, 12, "ShadowedRectangle");
+    qmlRegisterType<ShadowedTexture>(uri, 2, 12, "ShadowedTexture");
     registerComponent(uri, 12, "ShadowedImage", "ShadowedImage.qml");
     registerComponent(uri, 12, "PlaceholderMessage", "PlaceholderMessage.qml");
-    // pending: BorderGroup (2.12) uncreatable
-    // pending: ShadowGroup (2.12) uncreatable
+    qmlRegisterUncreatableType<BorderGroup>(uri, 2, 12, "BorderGroup", QStringLiteral("Used as grouped property"));
+    qmlRegisterUncreatableType<ShadowGroup>(uri, 2, 12, "ShadowGroup", QStringLiteral("Used as grouped property"));
     // pending: ColorUtils (2.12) singleton
-    // pending: CornersGroup (2.12) uncreatable
+    qmlRegisterUncreatableType<CornersGroup>(uri, 2, 12, "CornersGroup", QStringLiteral("Used as grouped property"));
     // pending: PageRouter (2.12) type + attached
     // pending: PageRoute (2.12) type
     // pending: PageRouterAttached (2.12) uncreatable

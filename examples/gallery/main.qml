@@ -15,6 +15,7 @@ QQC2.ApplicationWindow {
         { name: "mnemonics", title: qsTr("Mnemonics"), source: "pages/MnemonicsPage.qml" },
         { name: "toolbar", title: qsTr("Toolbar"), source: "pages/ToolBarPage.qml" },
         { name: "longlist", title: qsTr("Long list"), source: "pages/LongListPage.qml" },
+        { name: "shadows", title: qsTr("Shadows"), source: "pages/ShadowsPage.qml" },
     ]
 
     width: 1000
