@@ -189,6 +189,57 @@ public:
 
     QStringList entries;
 };
+
+// Work of other code, queued in each of Qt's ways; it enters a log when it runs.
+class QueuedWork : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Kind { InvokeMethod, QueuedSignal, PostedEvent };
+
+    explicit QueuedWork(QStringList *log)
+        : m_log(log)
+    {
+        connect(this, &QueuedWork::poked, this, &QueuedWork::run, Qt::QueuedConnection);
+    }
+
+    void queue(Kind kind)
+    {
+        switch (kind) {
+        case InvokeMethod:
+            QMetaObject::invokeMethod(this, &QueuedWork::run, Qt::QueuedConnection);
+            break;
+        case QueuedSignal:
+            Q_EMIT poked();
+            break;
+        case PostedEvent:
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            break;
+        }
+    }
+
+Q_SIGNALS:
+    void poked();
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User) {
+            run();
+            return true;
+        }
+        return QObject::event(event);
+    }
+
+private:
+    void run()
+    {
+        *m_log << QStringLiteral("queued work");
+    }
+
+    QStringList *m_log;
+};
 } // namespace
 
 class tst_PlatformTheme : public QObject
@@ -941,6 +992,60 @@ private Q_SLOTS:
         QCOMPARE(log.take(), (QStringList{"r1 colorsChanged", "x colorsChanged", "w1 colorSetChanged", "w colorsChanged"}));
         turn();
         QCOMPARE(log.take(), QStringList{"w1 colorsChanged"});
+    }
+
+    // r1 -> x; r2 -> w -> w1. Two theme changes with work of other code queued between
+    // them: the work runs between their queued updates, as it would between two queued
+    // calls, whether the second change asks for colours or for a descendant refresh.
+    void unrelatedQueuedWorkRunsBetween_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("refresh"); // the second change is w's inherit, else r2's colour
+        QTest::addColumn<QStringList>("expected"); // the next turn
+
+        const QStringList colours{"r1 colorsChanged", "x colorsChanged", "queued work",
+                                  "r2 colorsChanged", "w colorsChanged", "w1 colorsChanged"};
+        const QStringList refresh{"r1 colorsChanged", "x colorsChanged", "queued work", "w1 colorSetChanged", "w colorsChanged"};
+        QTest::newRow("invokeMethod, colours") << int(QueuedWork::InvokeMethod) << false << colours;
+        QTest::newRow("queued signal, colours") << int(QueuedWork::QueuedSignal) << false << colours;
+        QTest::newRow("posted event, colours") << int(QueuedWork::PostedEvent) << false << colours;
+        QTest::newRow("invokeMethod, refresh") << int(QueuedWork::InvokeMethod) << true << refresh;
+        QTest::newRow("queued signal, refresh") << int(QueuedWork::QueuedSignal) << true << refresh;
+    }
+
+    void unrelatedQueuedWorkRunsBetween()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, refresh);
+        QFETCH(QStringList, expected);
+
+        Tree t;
+        t.item("r1");
+        t.item("x", "r1");
+        t.item("r2");
+        t.item("w", "r2");
+        t.item("w1", "w");
+        for (const char *name : {"r1", "x", "r2", "w", "w1"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        SequenceLog log;
+        for (const char *name : {"r1", "x", "r2", "w", "w1"}) {
+            log.watch(t.theme(QString::fromLatin1(name)));
+        }
+        QueuedWork work(&log.entries);
+
+        t.theme("r1")->setCustomTextColor(QColor("#ff0000"));
+        work.queue(QueuedWork::Kind(kind));
+        if (refresh) {
+            t.theme("w")->setInherit(false);
+            QCOMPARE(log.take(), QStringList{"w colorSetChanged"});
+        } else {
+            t.theme("r2")->setCustomTextColor(QColor("#0000ff"));
+        }
+        QCOMPARE(log.take(), QStringList{});
+        turn();
+        QCOMPARE(log.take(), expected);
     }
 
     // root -> l1 -> l2, and y. Work asked for while a turn runs waits for the next turn, also
