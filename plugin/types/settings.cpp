@@ -1,5 +1,7 @@
 #include "types/settings.h"
 
+#include "types/platformmenubar.h"
+
 #include <Quillora/tabletmodewatcher.h>
 
 #include <QGuiApplication>
@@ -56,10 +58,7 @@ Settings::Settings(QObject *parent)
         connect(watcher, &TabletModeWatcher::tabletModeChanged, this, &Settings::setTabletMode);
     }
 
-    // Whether a menu bar would be native is known only to the QPA platform theme, which Qt
-    // reaches through private API alone. Android has no platform menu bar, so in-window
-    // menus are always right here.
-    d->hasPlatformMenuBar = false;
+    d->hasPlatformMenuBar = platformThemeCreatesMenuBar();
 
     d->scrollLines = readScrollLines();
 }

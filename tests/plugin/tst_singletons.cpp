@@ -54,13 +54,20 @@ int child(const QStringList &)
     QScopedPointer<QObject> object(
         create(engine.data(),
                "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
-               "QtObject { property int lines: Settings.mouseWheelScrollLines; property string style: Settings.style }"));
+               "QtObject { property int lines: Settings.mouseWheelScrollLines; property string style: Settings.style;"
+               " property bool menuBar: Settings.hasPlatformMenuBar }"));
     if (!object) {
         return 3;
     }
     QTextStream out(stdout);
     out << "lines: " << object->property("lines").toInt() << '\n';
     out << "style: " << object->property("style").toString() << '\n';
+    out << "menu bar: " << (object->property("menuBar").toBool() ? "yes" : "no") << '\n';
+    // The test platform theme counts its menu bars; the one made for the question is deleted later.
+    QCoreApplication *app = QCoreApplication::instance();
+    out << "menu bars made: " << app->property("menuBarsMade").toInt() << '\n';
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    out << "menu bars alive: " << app->property("menuBarsAlive").toInt() << '\n';
     return 0;
 }
 
@@ -338,6 +345,38 @@ private Q_SLOTS:
         const QuilloraTest::ChildResult result = QuilloraTest::runChild({}, env);
         QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
         QCOMPARE(childValue(result, QStringLiteral("style")), style);
+    }
+
+    void platformMenuBar_data()
+    {
+        QTest::addColumn<QString>("platformTheme");
+        QTest::addColumn<QString>("menuBar");
+        QTest::addColumn<QString>("made");
+
+        QTest::newRow("the platform makes a menu bar") << "quillora-menubar"
+                                                       << "yes"
+                                                       << "1";
+        QTest::newRow("the platform makes none") << "quillora-nomenubar"
+                                                 << "no"
+                                                 << "0";
+    }
+
+    // The platform theme is asked once, in a child that runs with a test platform theme.
+    void platformMenuBar()
+    {
+        QFETCH(QString, platformTheme);
+        QFETCH(QString, menuBar);
+        QFETCH(QString, made);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QUILLORA_TEST_QPA_PLUGINS_DIR));
+        env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), platformTheme);
+        const QuilloraTest::ChildResult result = QuilloraTest::runChild({}, env);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+        QCOMPARE(childValue(result, QStringLiteral("menu bar")), menuBar);
+        QCOMPARE(childValue(result, QStringLiteral("menu bars made")), made);
+        // Asking makes one, and it is released.
+        QCOMPARE(childValue(result, QStringLiteral("menu bars alive")), QStringLiteral("0"));
     }
 
     void inputMethodWrite_data()
