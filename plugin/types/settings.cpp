@@ -4,6 +4,7 @@
 
 #include <Quillora/tabletmodewatcher.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
@@ -17,10 +18,12 @@ namespace
 constexpr int defaultScrollLines = 3;
 
 // The desktop's shared settings file; the framework has no configuration file of its own.
+// Only the user's copy counts, not those of the system configuration directories.
 int readScrollLines()
 {
-    const QString path = QStandardPaths::locate(QStandardPaths::ConfigLocation, QStringLiteral("veskglobals"));
-    if (path.isEmpty()) {
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
+    const QString path = directory + QStringLiteral("/veskglobals");
+    if (directory.isEmpty() || !QFileInfo(path).isFile()) {
         return defaultScrollLines;
     }
     QSettings globals(path, QSettings::IniFormat);

@@ -281,33 +281,36 @@ private Q_SLOTS:
 
     void scrollLines_data()
     {
-        QTest::addColumn<QString>("where"); // "user", "system" or empty for no file
-        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("where"); // the configuration directories with the file
+        QTest::addColumn<QByteArray>("content"); // of the user's file; a system copy says 5
         QTest::addColumn<int>("lines");
 
-        QTest::newRow("no file") << QString() << QByteArray() << 3;
-        QTest::newRow("seven") << "user" << QByteArray("[Vesk]\nWheelScrollLines=7\n") << 7;
-        QTest::newRow("zero is raised to one") << "user" << QByteArray("[Vesk]\nWheelScrollLines=0\n") << 1;
-        QTest::newRow("negative is raised to one") << "user" << QByteArray("[Vesk]\nWheelScrollLines=-4\n") << 1;
-        QTest::newRow("not a number") << "user" << QByteArray("[Vesk]\nWheelScrollLines=many\n") << 1;
-        QTest::newRow("no key") << "user" << QByteArray("[Vesk]\nOther=7\n") << 3;
-        QTest::newRow("other group") << "user" << QByteArray("[Other]\nWheelScrollLines=7\n") << 3;
-        QTest::newRow("system configuration") << "system" << QByteArray("[Vesk]\nWheelScrollLines=5\n") << 5;
+        const QStringList user{"user"};
+        QTest::newRow("no file") << QStringList() << QByteArray() << 3;
+        QTest::newRow("seven") << user << QByteArray("[Vesk]\nWheelScrollLines=7\n") << 7;
+        QTest::newRow("zero is raised to one") << user << QByteArray("[Vesk]\nWheelScrollLines=0\n") << 1;
+        QTest::newRow("negative is raised to one") << user << QByteArray("[Vesk]\nWheelScrollLines=-4\n") << 1;
+        QTest::newRow("not a number") << user << QByteArray("[Vesk]\nWheelScrollLines=many\n") << 1;
+        QTest::newRow("no key") << user << QByteArray("[Vesk]\nOther=7\n") << 3;
+        QTest::newRow("other group") << user << QByteArray("[Other]\nWheelScrollLines=7\n") << 3;
+        // Only the user's configuration directory is read.
+        QTest::newRow("system copy only") << QStringList{"system"} << QByteArray() << 3;
+        QTest::newRow("user and system copies") << QStringList{"user", "system"} << QByteArray("[Vesk]\nWheelScrollLines=7\n") << 7;
     }
 
     // Read once per process: each case runs in a child with its own configuration directories.
     void scrollLines()
     {
-        QFETCH(QString, where);
+        QFETCH(QStringList, where);
         QFETCH(QByteArray, content);
         QFETCH(int, lines);
 
         QTemporaryDir config;
         QVERIFY(QDir(config.path()).mkdir(QStringLiteral("user")) && QDir(config.path()).mkdir(QStringLiteral("system")));
-        if (!where.isEmpty()) {
-            QFile file(config.filePath(where + QStringLiteral("/veskglobals")));
+        for (const QString &directory : qAsConst(where)) {
+            QFile file(config.filePath(directory + QStringLiteral("/veskglobals")));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
+            file.write(directory == QLatin1String("system") ? QByteArray("[Vesk]\nWheelScrollLines=5\n") : content);
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.filePath(QStringLiteral("user")));
