@@ -25,6 +25,14 @@ struct PlatformTheme::RefreshSweep {
     PlatformTheme *theme; // the refreshing theme; null once it is destroyed
     ThemeUpdateQueue::Tick askedAt;
     bool silent = true;
+    // Resolves so far that sent events, and so ran other code, which may delete any object.
+    int callOuts = 0;
+};
+
+// One object of the walk down the QObject tree, and the one above it.
+struct PlatformTheme::RefreshStep {
+    QObject *object;
+    const RefreshStep *outer;
 };
 
 // The per-theme state. Colours are read far more often than written, so the getters touch
@@ -642,6 +650,7 @@ void PlatformTheme::resolve(RefreshSweep *sweep)
             scheduleDescendantRefresh();
             if (sweep) {
                 sweep->silent = false;
+                ++sweep->callOuts;
             }
             const std::shared_ptr<PlatformThemeData> before = std::exchange(d->data, theme->d->data);
             d->ownsData = false;
@@ -656,6 +665,7 @@ void PlatformTheme::resolve(RefreshSweep *sweep)
     // The theme confirms its record, if nothing else.
     if (sweep) {
         sweep->silent = false;
+        ++sweep->callOuts;
     }
 
     const std::shared_ptr<PlatformThemeData> before = d->data;
@@ -686,21 +696,43 @@ bool PlatformTheme::ownsThemeData() const
     return d->ownsData;
 }
 
-void PlatformTheme::refreshDescendantThemes(QObject *object, RefreshSweep &sweep)
+void PlatformTheme::refreshDescendantThemes(QObject *object, RefreshSweep &sweep, const RefreshStep *outer)
 {
     if (!object) {
         return;
     }
-    // A copy: resolving may create or reparent objects.
+    const RefreshStep step{object, outer};
+    // A copy: resolving may create, reparent or delete objects. Once a resolve has run other
+    // code, nothing here is taken on trust: the walk stops where its objects are gone, and
+    // children are touched only while they still are children.
     const QObjectList children = object->children();
+    const int callOuts = sweep.callOuts;
     for (QObject *child : children) {
+        if (sweep.callOuts != callOuts) {
+            if (!walkIntact(sweep, &step)) {
+                return;
+            }
+            if (!object->children().contains(child)) {
+                continue;
+            }
+        }
         if (PlatformTheme *theme = existingTheme(child)) {
             // That theme refreshes its own subtree from its own queued call.
             theme->resolve(&sweep);
         } else {
-            refreshDescendantThemes(child, sweep);
+            refreshDescendantThemes(child, sweep, &step);
         }
     }
+}
+
+// Whether every object the walk went down through is still in its place, the refreshing
+// theme's own object included.
+bool PlatformTheme::walkIntact(const RefreshSweep &sweep, const RefreshStep *step)
+{
+    if (!step->outer) {
+        return sweep.theme && sweep.theme->parent() == step->object;
+    }
+    return walkIntact(sweep, step->outer) && step->outer->object->children().contains(step->object);
 }
 
 void PlatformTheme::scheduleDescendantRefresh()

@@ -1154,6 +1154,68 @@ private Q_SLOTS:
         QCOMPARE(log.take(), seenInside);
     }
 
+    // top -> r -> a, b, u -> c, with u unthemed and the others sharing top's record. r starts
+    // owning a record, and its refresh moves a, b and c to it; a handler of one of them
+    // deletes something the refresh has yet to reach, or has passed. The refresh goes on with
+    // what is left, and stops once the refreshing theme is gone.
+    void refreshSurvivesDeletionsByHandlers_data()
+    {
+        QTest::addColumn<QString>("handlerOn");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QStringList>("owners"); // of a, b and c, those left
+
+        QTest::newRow("an earlier sibling") << "b"
+                                            << "a" << QStringList{"r", "r"};
+        QTest::newRow("a later item without theme, and the theme below it") << "b"
+                                                                            << "u" << QStringList{"r", "r"};
+        QTest::newRow("the refreshing theme") << "a"
+                                              << "r's theme" << QStringList{"gone", "top", "top"};
+    }
+
+    void refreshSurvivesDeletionsByHandlers()
+    {
+        QFETCH(QString, handlerOn);
+        QFETCH(QString, deleted);
+        QFETCH(QStringList, owners);
+
+        Tree t;
+        t.item("top");
+        t.item("r", "top");
+        t.item("a", "r");
+        t.item("b", "r");
+        t.item("u", "r");
+        t.item("c", "u");
+        for (const char *name : {"top", "r", "a", "b", "c"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        bool done = false;
+        connect(t.theme(handlerOn), &PlatformTheme::colorSetChanged, this, [&] {
+            if (!done) {
+                done = true;
+                if (deleted == QLatin1String("r's theme")) {
+                    delete t.theme("r");
+                } else {
+                    delete t.nodes.take(deleted);
+                    if (deleted == QLatin1String("u")) {
+                        t.nodes.remove(QStringLiteral("c")); // gone with u
+                    }
+                }
+            }
+        });
+
+        t.theme("r")->setInherit(false);
+        settle();
+        QVERIFY(done);
+        QStringList left;
+        for (const char *name : {"a", "b", "c"}) {
+            if (t.nodes.contains(QString::fromLatin1(name))) {
+                left << t.owner(QString::fromLatin1(name));
+            }
+        }
+        QCOMPARE(left, owners);
+    }
+
     // r1 -> u -> c with u unthemed, r2 and top apart. Moving u under r2 is seen by no theme:
     // c keeps r1's record until a descendant refresh reaches it. Refreshes walk QObject
     // children, and moving an item changes its parent item only, so the refresh that finds
