@@ -32,8 +32,19 @@ struct PlatformTheme::RefreshSweep {
 // One object of the walk down the QObject tree, and the one above it.
 struct PlatformTheme::RefreshStep {
     QObject *object;
+    const QObjectList *children; // the copy the walk goes through
     const RefreshStep *outer;
 };
+
+namespace
+{
+// Whether @p now is still the list that @p copy was taken from: changing a shared list
+// detaches it from its copies.
+bool unchanged(const QObjectList &now, const QObjectList &copy)
+{
+    return now.constBegin() == copy.constBegin();
+}
+} // namespace
 
 // The per-theme state. Colours are read far more often than written, so the getters touch
 // only the shared record unless this theme has custom colours of its own.
@@ -701,18 +712,19 @@ void PlatformTheme::refreshDescendantThemes(QObject *object, RefreshSweep &sweep
     if (!object) {
         return;
     }
-    const RefreshStep step{object, outer};
     // A copy: resolving may create, reparent or delete objects. Once a resolve has run other
     // code, nothing here is taken on trust: the walk stops where its objects are gone, and
     // children are touched only while they still are children.
     const QObjectList children = object->children();
+    const RefreshStep step{object, &children, outer};
     const int callOuts = sweep.callOuts;
     for (QObject *child : children) {
         if (sweep.callOuts != callOuts) {
             if (!walkIntact(sweep, &step)) {
                 return;
             }
-            if (!object->children().contains(child)) {
+            const QObjectList &now = object->children();
+            if (!unchanged(now, children) && !now.contains(child)) {
                 continue;
             }
         }
@@ -732,7 +744,11 @@ bool PlatformTheme::walkIntact(const RefreshSweep &sweep, const RefreshStep *ste
     if (!step->outer) {
         return sweep.theme && sweep.theme->parent() == step->object;
     }
-    return walkIntact(sweep, step->outer) && step->outer->object->children().contains(step->object);
+    if (!walkIntact(sweep, step->outer)) {
+        return false;
+    }
+    const QObjectList &siblings = step->outer->object->children();
+    return unchanged(siblings, *step->outer->children) || siblings.contains(step->object);
 }
 
 void PlatformTheme::scheduleDescendantRefresh()

@@ -1154,22 +1154,24 @@ private Q_SLOTS:
         QCOMPARE(log.take(), seenInside);
     }
 
-    // top -> r -> a, b, u -> c, with u unthemed and the others sharing top's record. r starts
-    // owning a record, and its refresh moves a, b and c to it; a handler of one of them
+    // top -> r -> a, b, u -> c, d, with u unthemed and the others sharing top's record. r starts
+    // owning a record, and its refresh moves a, b, c and d to it; a handler of one of them
     // deletes something the refresh has yet to reach, or has passed. The refresh goes on with
     // what is left, and stops once the refreshing theme is gone.
     void refreshSurvivesDeletionsByHandlers_data()
     {
         QTest::addColumn<QString>("handlerOn");
         QTest::addColumn<QString>("deleted");
-        QTest::addColumn<QStringList>("owners"); // of a, b and c, those left
+        QTest::addColumn<QStringList>("owners"); // of a, b, c and d, those left
 
         QTest::newRow("an earlier sibling") << "b"
-                                            << "a" << QStringList{"r", "r"};
-        QTest::newRow("a later item without theme, and the theme below it") << "b"
-                                                                            << "u" << QStringList{"r", "r"};
+                                            << "a" << QStringList{"r", "r", "r"};
+        QTest::newRow("a later item without theme, and the themes below it") << "b"
+                                                                             << "u" << QStringList{"r", "r"};
+        QTest::newRow("a later item further down") << "c"
+                                                   << "d" << QStringList{"r", "r", "r"};
         QTest::newRow("the refreshing theme") << "a"
-                                              << "r's theme" << QStringList{"gone", "top", "top"};
+                                              << "r's theme" << QStringList{"gone", "top", "top", "top"};
     }
 
     void refreshSurvivesDeletionsByHandlers()
@@ -1185,7 +1187,8 @@ private Q_SLOTS:
         t.item("b", "r");
         t.item("u", "r");
         t.item("c", "u");
-        for (const char *name : {"top", "r", "a", "b", "c"}) {
+        t.item("d", "u");
+        for (const char *name : {"top", "r", "a", "b", "c", "d"}) {
             t.theme(QString::fromLatin1(name));
         }
         settle();
@@ -1198,7 +1201,9 @@ private Q_SLOTS:
                 } else {
                     delete t.nodes.take(deleted);
                     if (deleted == QLatin1String("u")) {
-                        t.nodes.remove(QStringLiteral("c")); // gone with u
+                        // Gone with u.
+                        t.nodes.remove(QStringLiteral("c"));
+                        t.nodes.remove(QStringLiteral("d"));
                     }
                 }
             }
@@ -1208,7 +1213,7 @@ private Q_SLOTS:
         settle();
         QVERIFY(done);
         QStringList left;
-        for (const char *name : {"a", "b", "c"}) {
+        for (const char *name : {"a", "b", "c", "d"}) {
             if (t.nodes.contains(QString::fromLatin1(name))) {
                 left << t.owner(QString::fromLatin1(name));
             }
