@@ -1,6 +1,7 @@
 #include "types/settings.h"
 
 #include "types/platformmenubar.h"
+#include "types/veskglobals_p.h"
 
 #include <Quillora/tabletmodewatcher.h>
 
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QStandardPaths>
 
 using namespace Quillora;
@@ -26,10 +26,7 @@ int readScrollLines()
     if (directory.isEmpty() || !QFileInfo(path).isFile()) {
         return defaultScrollLines;
     }
-    QSettings globals(path, QSettings::IniFormat);
-    globals.beginGroup(QStringLiteral("Vesk"));
-    // Zero or garbage would stop wheel scrolling altogether.
-    return qMax(1, globals.value(QStringLiteral("WheelScrollLines"), defaultScrollLines).toInt());
+    return readWheelScrollLines(path, defaultScrollLines);
 }
 } // namespace
 
