@@ -1,9 +1,11 @@
 #include "types/settings.h"
 
+#include "types/platformmenubar.h"
 #include "types/veskglobals_p.h"
 
 #include <Quillora/tabletmodewatcher.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
@@ -16,10 +18,12 @@ namespace
 constexpr int defaultScrollLines = 3;
 
 // The desktop's shared settings file; the framework has no configuration file of its own.
+// Only the user's copy counts, not those of the system configuration directories.
 int readScrollLines()
 {
-    const QString path = QStandardPaths::locate(QStandardPaths::ConfigLocation, QStringLiteral("veskglobals"));
-    if (path.isEmpty()) {
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
+    const QString path = directory + QStringLiteral("/veskglobals");
+    if (directory.isEmpty() || !QFileInfo(path).isFile()) {
         return defaultScrollLines;
     }
     return readWheelScrollLines(path, defaultScrollLines);
@@ -54,10 +58,7 @@ Settings::Settings(QObject *parent)
         connect(watcher, &TabletModeWatcher::tabletModeChanged, this, &Settings::setTabletMode);
     }
 
-    // Whether a menu bar would be native is known only to the QPA platform theme, which Qt
-    // reaches through private API alone. Android has no platform menu bar, so in-window
-    // menus are always right here.
-    d->hasPlatformMenuBar = false;
+    d->hasPlatformMenuBar = platformThemeCreatesMenuBar();
 
     d->scrollLines = readScrollLines();
 }
