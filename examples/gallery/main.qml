@@ -11,6 +11,10 @@ QQC2.ApplicationWindow {
     readonly property var pages: [
         { name: "basics", title: qsTr("Text and actions"), source: "pages/BasicsPage.qml" },
         { name: "theme", title: qsTr("Colours and units"), source: "pages/ThemePage.qml" },
+        { name: "scrolling", title: qsTr("Scrolling"), source: "pages/ScrollingPage.qml" },
+        { name: "mnemonics", title: qsTr("Mnemonics"), source: "pages/MnemonicsPage.qml" },
+        { name: "toolbar", title: qsTr("Toolbar"), source: "pages/ToolBarPage.qml" },
+        { name: "longlist", title: qsTr("Long list"), source: "pages/LongListPage.qml" },
         { name: "shadows", title: qsTr("Shadows"), source: "pages/ShadowsPage.qml" },
         { name: "icons", title: qsTr("Icons"), source: "pages/IconsPage.qml" },
         { name: "colours", title: qsTr("Colours"), source: "pages/ColoursPage.qml" },

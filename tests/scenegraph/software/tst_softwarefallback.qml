@@ -40,8 +40,12 @@ TestCase {
             width: 100
             height: 100
             color: "yellow"
-            source: Image {
-                source: "../data/tst_shadowedtexture/halves.png"
+            // Not an Image: Qt's software renderer leaks an image texture at exit, which the
+            // sanitizer run would report. Any item shows the rule.
+            source: Rectangle {
+                width: 16
+                height: 16
+                color: "red"
             }
         }
     }
