@@ -2,6 +2,11 @@
 
 #include "assetbundle.h"
 #include "i18n/languagechangeeventfilter.h"
+#include "icons/avatargroup.h"
+#include "icons/colorutils.h"
+#include "icons/icon.h"
+#include "icons/imagecolors.h"
+#include "icons/nameutils.h"
 #include "input/mnemonicattached.h"
 #include "input/quillorawheelevent.h"
 #include "input/scenepositionattached.h"
@@ -131,7 +136,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 0, "Heading", "Heading.qml");
     registerComponent(uri, 0, "Separator", "Separator.qml");
     registerComponent(uri, 0, "PageRow", "PageRow.qml");
-    // pending: Icon (2.0) type
+    qmlRegisterType<Icon>(uri, 2, 0, "Icon");
     registerComponent(uri, 0, "Label", "Label.qml");
     registerComponent(uri, 0, "OverlaySheet", "OverlaySheet.qml");
     registerComponent(uri, 0, "Page", "Page.qml");
@@ -181,13 +186,13 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 12, "PlaceholderMessage", "PlaceholderMessage.qml");
     qmlRegisterUncreatableType<BorderGroup>(uri, 2, 12, "BorderGroup", QStringLiteral("Used as grouped property"));
     qmlRegisterUncreatableType<ShadowGroup>(uri, 2, 12, "ShadowGroup", QStringLiteral("Used as grouped property"));
-    // pending: ColorUtils (2.12) singleton
+    qmlRegisterSingletonType<ColorUtils>(uri, 2, 12, "ColorUtils", engineChildSingleton<ColorUtils>);
     qmlRegisterUncreatableType<CornersGroup>(uri, 2, 12, "CornersGroup", QStringLiteral("Used as grouped property"));
     // pending: PageRouter (2.12) type + attached
     // pending: PageRoute (2.12) type
     // pending: PageRouterAttached (2.12) uncreatable
     registerComponent(uri, 12, "RouterWindow", "RouterWindow.qml");
-    // pending: ImageColors (2.13) type
+    qmlRegisterType<ImageColors>(uri, 2, 13, "ImageColors");
     registerComponent(uri, 13, "Avatar", "Avatar.qml");
     registerComponent(uri, 13, "SwipeNavigator", "swipenavigator/SwipeNavigator.qml");
     // pending: PreloadRouteGroup (2.14) uncreatable
@@ -195,9 +200,9 @@ void QuilloraPlugin::registerTypes(const char *uri)
     qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
     qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", engineChildSingleton<DisplayHint>);
     qmlRegisterType<SizeGroup>(uri, 2, 14, "SizeGroup");
-    // pending: AvatarGroup (private 2.14) type
+    qmlRegisterType<AvatarGroup>(privateUri, 2, 14, "AvatarGroup");
     registerComponent(uri, 14, "CheckableListItem", "CheckableListItem.qml");
-    // pending: NameUtils (2.14) singleton
+    qmlRegisterSingletonType<NameUtils>(uri, 2, 14, "NameUtils", engineChildSingleton<NameUtils>);
     registerComponent(uri, 15, "Hero", "Hero.qml");
     qmlRegisterType<BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
     registerComponent(uri, 17, "TabViewLayout", "swipenavigator/TabViewLayout.qml");

@@ -16,6 +16,8 @@ QQC2.ApplicationWindow {
         { name: "toolbar", title: qsTr("Toolbar"), source: "pages/ToolBarPage.qml" },
         { name: "longlist", title: qsTr("Long list"), source: "pages/LongListPage.qml" },
         { name: "shadows", title: qsTr("Shadows"), source: "pages/ShadowsPage.qml" },
+        { name: "icons", title: qsTr("Icons"), source: "pages/IconsPage.qml" },
+        { name: "colours", title: qsTr("Colours"), source: "pages/ColoursPage.qml" },
     ]
 
     width: 1000

@@ -1,0 +1,418 @@
+#include "icons/imagecolors.h"
+
+#include "icons/colormath_p.h"
+#include "icons/imagepalette_p.h"
+
+#include <Quillora/platformtheme.h>
+
+#include <QFutureWatcher>
+#include <QIcon>
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QSharedPointer>
+#include <QUrl>
+#include <QtConcurrent>
+
+#include <memory>
+#include <mutex>
+
+using Quillora::PlatformTheme;
+
+namespace
+{
+// Items and icons are analysed from a rendering of this size.
+const QSize analysisSize(128, 128);
+
+QImage loadImage(const QString &name)
+{
+    // A local-file URL is read from its path, a "qrc:" URL from its resource path; anything
+    // else, resource paths included, is taken as a file name as it stands.
+    const QUrl url(name, QUrl::TolerantMode);
+    if (url.isLocalFile()) {
+        return QImage(url.toLocalFile());
+    }
+    if (url.scheme() == QLatin1String("qrc")) {
+        return QImage(QLatin1Char(':') + url.path());
+    }
+    return QImage(name);
+}
+
+// What a palette job leaves for the object that started it.
+struct JobResult {
+    std::mutex mutex;
+    ImagePalette::ImageData data;
+};
+} // namespace
+
+class ImageColors::Private
+{
+public:
+    explicit Private(ImageColors *q)
+        : q(q)
+    {
+    }
+
+    PlatformTheme *theme() const
+    {
+        return qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(q, true));
+    }
+
+    bool isEmpty() const
+    {
+        return data.sampleCount == 0;
+    }
+
+    void cancelLoad()
+    {
+        if (loadWatcher) {
+            loadWatcher->disconnect(q);
+            loadWatcher->cancel();
+            loadWatcher->deleteLater();
+            loadWatcher = nullptr;
+        }
+    }
+
+    void cancelPaletteJob()
+    {
+        if (paletteWatcher) {
+            paletteWatcher->disconnect(q);
+            paletteWatcher->cancel();
+            paletteWatcher->deleteLater();
+            paletteWatcher = nullptr;
+        }
+    }
+
+    void dropGrab()
+    {
+        if (grab) {
+            QObject::disconnect(grab.data(), nullptr, q, nullptr);
+            grab.reset();
+        }
+    }
+
+    void unbindSourceItem()
+    {
+        if (window) {
+            QObject::disconnect(window, nullptr, q, nullptr);
+        }
+        if (sourceItem) {
+            QObject::disconnect(sourceItem, nullptr, q, nullptr);
+        }
+    }
+
+    void bindWindow()
+    {
+        if (window) {
+            QObject::disconnect(window, nullptr, q, nullptr);
+        }
+        window = sourceItem ? sourceItem->window() : nullptr;
+        if (window) {
+            QObject::connect(window, &QWindow::visibleChanged, q, &ImageColors::update);
+        }
+    }
+
+    void takeSourceItem(QQuickItem *item)
+    {
+        if (item == sourceItem) {
+            return;
+        }
+        unbindSourceItem();
+        sourceItem = item;
+        q->update();
+        if (item) {
+            QObject::connect(item, &QQuickItem::windowChanged, q, [this] {
+                bindWindow();
+            });
+            bindWindow();
+        }
+    }
+
+    void takeSourceImage(const QImage &image)
+    {
+        unbindSourceItem();
+        dropGrab();
+        sourceItem = nullptr;
+        window = nullptr;
+        sourceImage = image;
+        q->update();
+    }
+
+    void grabSourceItem()
+    {
+        dropGrab();
+        // An item that cannot be grabbed yet keeps the current data; showing its window
+        // asks again.
+        QQuickWindow *itemWindow = sourceItem->window();
+        if (!itemWindow || !itemWindow->isVisible() || sourceItem->width() < 1 || sourceItem->height() < 1) {
+            return;
+        }
+        grab = sourceItem->grabToImage(analysisSize);
+        if (!grab) {
+            return;
+        }
+        QObject::connect(grab.data(), &QQuickItemGrabResult::ready, q, [this] {
+            sourceImage = grab->image();
+            dropGrab();
+            startPaletteJob();
+        });
+    }
+
+    void startLoad(const QString &name)
+    {
+        auto watcher = new QFutureWatcher<QImage>(q);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, q, [this, watcher, name] {
+            if (watcher != loadWatcher) {
+                return;
+            }
+            loadWatcher = nullptr;
+            watcher->deleteLater();
+            takeSourceImage(watcher->result());
+            source = name;
+            Q_EMIT q->sourceChanged();
+        });
+        loadWatcher = watcher;
+        watcher->setFuture(QtConcurrent::run(loadImage, name));
+    }
+
+    void startPaletteJob()
+    {
+        cancelPaletteJob();
+        // The job gets its own copies: it must not touch this object or its theme.
+        PlatformTheme *colors = theme();
+        const QColor background = colors ? colors->backgroundColor() : QColor();
+        const QColor text = colors ? colors->textColor() : QColor();
+        // The result is handed over under a lock of its own rather than through the future's
+        // result store, so that the hand-over is plain to a thread sanitizer as well.
+        auto result = std::make_shared<JobResult>();
+        auto watcher = new QFutureWatcher<void>(q);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, q, [this, watcher, result] {
+            if (watcher != paletteWatcher) {
+                return;
+            }
+            paletteWatcher = nullptr;
+            watcher->deleteLater();
+            {
+                const std::lock_guard<std::mutex> lock(result->mutex);
+                data = std::move(result->data);
+            }
+            Q_EMIT q->paletteChanged();
+        });
+        paletteWatcher = watcher;
+        watcher->setFuture(QtConcurrent::run([image = sourceImage, background, text, result] {
+            ImagePalette::ImageData computed = ImagePalette::computePalette(image, background, text);
+            const std::lock_guard<std::mutex> lock(result->mutex);
+            result->data = std::move(computed);
+        }));
+    }
+
+    QColor themeColor(QColor (PlatformTheme::*getter)() const) const
+    {
+        PlatformTheme *colors = theme();
+        return colors ? (colors->*getter)() : QColor();
+    }
+
+    QColor dataOrFallback(const QColor &value, const QColor &fallback, QColor (PlatformTheme::*getter)() const) const
+    {
+        if (!isEmpty()) {
+            return value;
+        }
+        return fallback.isValid() ? fallback : themeColor(getter);
+    }
+
+    ImageColors *const q;
+    QVariant source;
+    QPointer<QQuickItem> sourceItem;
+    QPointer<QQuickWindow> window;
+    QSharedPointer<QQuickItemGrabResult> grab;
+    QImage sourceImage;
+    QFutureWatcher<QImage> *loadWatcher = nullptr;
+    QFutureWatcher<void> *paletteWatcher = nullptr;
+    ImagePalette::ImageData data;
+
+    QVariantList fallbackPalette;
+    // Matches the light background that the basic theme starts with.
+    ColorUtils::Brightness fallbackPaletteBrightness = ColorUtils::Light;
+    QColor fallbackAverage;
+    QColor fallbackDominant;
+    QColor fallbackDominantContrasting;
+    QColor fallbackHighlight;
+    QColor fallbackForeground;
+    QColor fallbackBackground;
+};
+
+ImageColors::ImageColors(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(this))
+{
+}
+
+// The watchers are children and go first; a job still running works on its own copies.
+ImageColors::~ImageColors() = default;
+
+QVariant ImageColors::source() const
+{
+    return d->source;
+}
+
+void ImageColors::setSource(const QVariant &source)
+{
+    d->cancelLoad();
+
+    const int type = source.userType();
+    if (source.canConvert<QQuickItem *>()) {
+        d->takeSourceItem(source.value<QQuickItem *>());
+    } else if (source.canConvert<QImage>()) {
+        d->takeSourceImage(source.value<QImage>());
+    } else if (type == qMetaTypeId<QIcon>()) {
+        d->takeSourceImage(source.value<QIcon>().pixmap(analysisSize).toImage());
+    } else if (type == QMetaType::QString || type == QMetaType::QUrl) {
+        const QString name = type == QMetaType::QUrl ? source.toUrl().toString() : source.toString();
+        if (!QIcon::hasThemeIcon(name)) {
+            // Stored once the file has loaded (or failed to).
+            d->startLoad(name);
+            return;
+        }
+        d->takeSourceImage(QIcon::fromTheme(name).pixmap(analysisSize).toImage());
+    } else {
+        return;
+    }
+    d->source = source;
+    Q_EMIT sourceChanged();
+}
+
+void ImageColors::update()
+{
+    d->cancelPaletteJob();
+    if (d->sourceItem) {
+        d->grabSourceItem();
+        return;
+    }
+    if (d->sourceImage.isNull()) {
+        d->data = ImagePalette::ImageData();
+        Q_EMIT paletteChanged();
+        return;
+    }
+    d->startPaletteJob();
+}
+
+QVariantList ImageColors::palette() const
+{
+    return d->isEmpty() ? d->fallbackPalette : d->data.palette;
+}
+
+ColorUtils::Brightness ImageColors::paletteBrightness() const
+{
+    if (d->isEmpty()) {
+        return d->fallbackPaletteBrightness;
+    }
+    return ColorMath::grayLevel(d->data.dominant.rgb()) >= 128 ? ColorUtils::Light : ColorUtils::Dark;
+}
+
+QColor ImageColors::average() const
+{
+    return d->dataOrFallback(d->data.average, d->fallbackAverage, &PlatformTheme::linkBackgroundColor);
+}
+
+QColor ImageColors::dominant() const
+{
+    return d->dataOrFallback(d->data.dominant, d->fallbackDominant, &PlatformTheme::linkBackgroundColor);
+}
+
+QColor ImageColors::dominantContrast() const
+{
+    return d->dataOrFallback(d->data.dominantContrast, d->fallbackDominantContrasting, &PlatformTheme::linkBackgroundColor);
+}
+
+QColor ImageColors::highlight() const
+{
+    return d->dataOrFallback(d->data.highlight, d->fallbackHighlight, &PlatformTheme::linkColor);
+}
+
+QColor ImageColors::foreground() const
+{
+    if (d->isEmpty()) {
+        return d->fallbackForeground.isValid() ? d->fallbackForeground : d->themeColor(&PlatformTheme::textColor);
+    }
+    return paletteBrightness() == ColorUtils::Light ? closestToBlack() : closestToWhite();
+}
+
+QColor ImageColors::background() const
+{
+    if (d->isEmpty()) {
+        return d->fallbackBackground.isValid() ? d->fallbackBackground : d->themeColor(&PlatformTheme::backgroundColor);
+    }
+    return paletteBrightness() == ColorUtils::Light ? closestToWhite() : closestToBlack();
+}
+
+QColor ImageColors::closestToWhite() const
+{
+    if (d->isEmpty()) {
+        return QColor(Qt::white);
+    }
+    const QColor color = d->data.closestToWhite;
+    return ColorMath::grayLevel(color.rgb()) >= 200 ? color : QColor(230, 230, 230);
+}
+
+QColor ImageColors::closestToBlack() const
+{
+    if (d->isEmpty()) {
+        return QColor(Qt::black);
+    }
+    const QColor color = d->data.closestToBlack;
+    return ColorMath::grayLevel(color.rgb()) <= 80 ? color : QColor(20, 20, 20);
+}
+
+QVariantList ImageColors::fallbackPalette() const
+{
+    return d->fallbackPalette;
+}
+
+void ImageColors::setFallbackPalette(const QVariantList &palette)
+{
+    if (d->fallbackPalette == palette) {
+        return;
+    }
+    d->fallbackPalette = palette;
+    Q_EMIT fallbackPaletteChanged();
+}
+
+ColorUtils::Brightness ImageColors::fallbackPaletteBrightness() const
+{
+    return d->fallbackPaletteBrightness;
+}
+
+void ImageColors::setFallbackPaletteBrightness(ColorUtils::Brightness brightness)
+{
+    if (d->fallbackPaletteBrightness == brightness) {
+        return;
+    }
+    d->fallbackPaletteBrightness = brightness;
+    Q_EMIT fallbackPaletteBrightnessChanged();
+}
+
+#define QUILLORA_FALLBACK_COLOR(getter, setter, member, signal) \
+    QColor ImageColors::getter() const \
+    { \
+        return d->member; \
+    } \
+    void ImageColors::setter(const QColor &color) \
+    { \
+        if (d->member == color) { \
+            return; \
+        } \
+        d->member = color; \
+        Q_EMIT signal(); \
+    }
+
+QUILLORA_FALLBACK_COLOR(fallbackAverage, setFallbackAverage, fallbackAverage, fallbackAverageChanged)
+QUILLORA_FALLBACK_COLOR(fallbackDominant, setFallbackDominant, fallbackDominant, fallbackDominantChanged)
+QUILLORA_FALLBACK_COLOR(fallbackDominantContrasting, setFallbackDominantContrasting, fallbackDominantContrasting,
+                        fallbackDominantContrastingChanged)
+QUILLORA_FALLBACK_COLOR(fallbackHighlight, setFallbackHighlight, fallbackHighlight, fallbackHighlightChanged)
+QUILLORA_FALLBACK_COLOR(fallbackForeground, setFallbackForeground, fallbackForeground, fallbackForegroundChanged)
+QUILLORA_FALLBACK_COLOR(fallbackBackground, setFallbackBackground, fallbackBackground, fallbackBackgroundChanged)
+
+#undef QUILLORA_FALLBACK_COLOR
