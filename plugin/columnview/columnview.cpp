@@ -461,7 +461,7 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     ColumnViewAttached *attached = content->m_columns[position].attached;
     attached->setPreviousParent(item->parentItem());
     attached->setShouldDeleteOnRemove(!item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
-    item->setParentItem(content);
+    content->takeIn(item);
     item->forceActiveFocus();
     content->updateIndices(position);
 
@@ -512,7 +512,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         ColumnViewAttached *attached = content->m_columns[position].attached;
         attached->setPreviousParent(item->parentItem());
         attached->setShouldDeleteOnRemove(!item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
-        item->setParentItem(content);
+        content->takeIn(item);
         content->updateIndices(position);
         if (shiftsCurrent) {
             Q_EMIT currentIndexChanged();
@@ -675,6 +675,7 @@ void ColumnView::clear()
         removeItem(d->contentItem->m_columns.constFirst().item);
     }
     d->contentItem->m_columns.clear();
+    d->contentItem->refreshVisibleColumns();
     if (d->currentIndex != -1) {
         applyCurrentIndex(-1);
     }
@@ -706,7 +707,7 @@ void ColumnView::adoptColumn(QQuickItem *item, bool mayDelete)
     attached->setPreviousParent(item->parentItem());
     attached->setShouldDeleteOnRemove(mayDelete && !item->parentItem()
                                       && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
-    item->setParentItem(content);
+    content->takeIn(item);
     content->updateIndices(position);
     Q_EMIT contentChildrenChanged();
 }
@@ -740,6 +741,7 @@ void ColumnView::clearContentChildren(QQmlListProperty<QQuickItem> *list)
     // Only the list: the items keep their parent, separators and connections.
     auto view = static_cast<ColumnView *>(list->object);
     view->d->contentItem->m_columns.clear();
+    view->d->contentItem->refreshVisibleColumns();
     if (view->d->currentIndex != -1) {
         view->applyCurrentIndex(-1);
     }
@@ -954,10 +956,7 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
         }
         d->mousePressed = false;
         if (d->dragging) {
-            // While dragging is still on, so that the direction of the last step decides.
-            content->snapToNearestColumn();
-            content->m_lastDragStep = 0;
-            setDragging(false);
+            endDrag();
         }
         const bool grabbed = keepMouseGrab();
         setKeepMouseGrab(false);
@@ -971,12 +970,13 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
 
 void ColumnView::mousePressEvent(QMouseEvent *event)
 {
-    if (isRealMouse(event) && !d->acceptsMouse) {
-        event->setAccepted(false);
-        return;
-    }
+    // Only real mice have these buttons; acceptsMouse is about dragging.
     if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
         event->accept();
+        return;
+    }
+    if (isRealMouse(event) && !d->acceptsMouse) {
+        event->setAccepted(false);
         return;
     }
     if (!d->interactive) {
@@ -1027,10 +1027,7 @@ void ColumnView::mouseReleaseEvent(QMouseEvent *event)
     if (!d->interactive) {
         return;
     }
-    ContentItem *content = d->contentItem;
-    content->snapToNearestColumn();
-    content->m_lastDragStep = 0;
-    setDragging(false);
+    endDrag();
     setKeepMouseGrab(false);
     event->accept();
 }
@@ -1038,11 +1035,19 @@ void ColumnView::mouseReleaseEvent(QMouseEvent *event)
 void ColumnView::mouseUngrabEvent()
 {
     d->mousePressed = false;
+    const bool sliding = d->contentItem->m_slideAnimation->state() == QAbstractAnimation::Running;
+    endDrag(!sliding);
+    setKeepMouseGrab(false);
+}
+
+void ColumnView::endDrag(bool snap)
+{
+    // The column is chosen while dragging is still on, so that the direction of the last step
+    // decides; the slide starts once the drag is over, so that what happens when it ends (at
+    // once, without an animation) sees no drag any more.
     ContentItem *content = d->contentItem;
-    if (content->m_slideAnimation->state() != QAbstractAnimation::Running) {
-        content->snapToNearestColumn();
-    }
+    QQuickItem *target = snap ? content->nearestColumn() : nullptr;
     content->m_lastDragStep = 0;
     setDragging(false);
-    setKeepMouseGrab(false);
+    content->snapTo(target);
 }

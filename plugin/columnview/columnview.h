@@ -181,6 +181,7 @@ private:
     void setDragging(bool dragging);
     void setMoving(bool moving);
     void endGestureOnDisable();
+    void endDrag(bool snap = true);
     void dropDestroyedColumn(QObject *object);
     void followCurrentItem();
     void disposeOfColumn(QQuickItem *item);

@@ -290,8 +290,22 @@ QQuickItem *ContentItem::childAtPoint(qreal x, qreal y) const
 
 void ContentItem::snapToNearestColumn()
 {
-    if (!m_view) {
+    snapTo(nearestColumn());
+}
+
+void ContentItem::snapTo(QQuickItem *column)
+{
+    if (!column) {
         return;
+    }
+    m_anchorColumn = column;
+    slideContentTo(m_leftPinnedWidth - column->x());
+}
+
+QQuickItem *ContentItem::nearestColumn() const
+{
+    if (!m_view) {
+        return nullptr;
     }
     const qreal x = this->x();
     ColumnLayout::SnapInput input;
@@ -299,7 +313,7 @@ void ContentItem::snapToNearestColumn()
     input.viewportRight = m_view->width() - x - m_rightPinnedWidth;
     QQuickItem *first = childAtPoint(input.viewportLeft, 0);
     if (!first) {
-        return;
+        return nullptr;
     }
     QQuickItem *next = childAtPoint(first->x() + first->width() + 1, 0);
     input.hasNext = next;
@@ -308,9 +322,7 @@ void ContentItem::snapToNearestColumn()
     input.contentWidth = width();
     input.firstX = first->x();
     input.firstWidth = first->width();
-    QQuickItem *target = ColumnLayout::chooseSnapTarget(input) == ColumnLayout::SnapTarget::Next ? next : first;
-    m_anchorColumn = target;
-    slideContentTo(m_leftPinnedWidth - target->x());
+    return ColumnLayout::chooseSnapTarget(input) == ColumnLayout::SnapTarget::Next ? next : first;
 }
 
 void ContentItem::slideFinished()
@@ -488,6 +500,17 @@ void ContentItem::adoptChild(QQuickItem *child)
     Q_EMIT m_view->countChanged();
 }
 
+void ContentItem::takeIn(QQuickItem *item)
+{
+    if (item->parentItem() == this) {
+        // Already a child (a removed column whose deletion is pending): no child-added to
+        // take it in.
+        adoptChild(item);
+    } else {
+        item->setParentItem(this);
+    }
+}
+
 void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     switch (change) {
@@ -526,20 +549,28 @@ void ContentItem::syncItemsOrder()
     if (!m_view) {
         return;
     }
-    QList<QQuickItem *> children = childItems();
-    children.erase(std::remove_if(children.begin(), children.end(), isRepeater), children.end());
-    bool same = children.size() == m_columns.size();
-    for (int i = 0; same && i < children.size(); ++i) {
-        same = children[i] == m_columns[i].item;
+    // The columns in the order of the children. Children that are no columns (a removed
+    // column waiting for its deletion, a Repeater) stay out.
+    QVector<Column> columns;
+    columns.reserve(m_columns.size());
+    const QList<QQuickItem *> children = childItems();
+    for (QQuickItem *child : children) {
+        const int position = indexOf(child);
+        if (position >= 0) {
+            columns.append(m_columns[position]);
+        }
+    }
+    for (const Column &column : qAsConst(m_columns)) {
+        if (column.item->parentItem() != this) {
+            columns.append(column);
+        }
+    }
+    bool same = true;
+    for (int i = 0; same && i < columns.size(); ++i) {
+        same = columns[i].item == m_columns[i].item;
     }
     if (same) {
         return;
-    }
-    QVector<Column> columns;
-    columns.reserve(children.size());
-    for (QQuickItem *child : children) {
-        const int position = indexOf(child);
-        columns.append(Column{child, position >= 0 ? m_columns[position].attached : attachedOf(child)});
     }
     m_columns = columns;
     updateIndices(0);

@@ -37,6 +37,10 @@ public:
     void slideContentTo(qreal x);
     /// Slides so that a column boundary meets the viewport's left edge.
     void snapToNearestColumn();
+    /// The column that snapping would align now; null when none is under the left edge.
+    QQuickItem *nearestColumn() const;
+    /// Aligns @p column right of the left pinned columns, with the scroll animation.
+    void snapTo(QQuickItem *column);
     QQuickItem *leadingSeparatorFor(QQuickItem *column);
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void refreshVisibleColumns();
@@ -71,6 +75,7 @@ private:
     void updateIndices(int from);
     void deleteTrailingSeparator(QQuickItem *column);
     void adoptChild(QQuickItem *child);
+    void takeIn(QQuickItem *item);
     void slideFinished();
     void forgetVisible(QObject *column);
     bool rightToLeft() const;
