@@ -11,6 +11,7 @@ QQC2.ApplicationWindow {
     readonly property var pages: [
         { name: "basics", title: qsTr("Text and actions"), source: "pages/BasicsPage.qml" },
         { name: "theme", title: qsTr("Colours and units"), source: "pages/ThemePage.qml" },
+        { name: "columns", title: qsTr("Columns"), source: "pages/ColumnsPage.qml" },
     ]
 
     width: 1000
