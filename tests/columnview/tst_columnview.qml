@@ -262,6 +262,17 @@ TestCase {
         verify(itemChanged.count > 0);
     }
 
+    // Without a current column an insertion before the start leaves none current, even while
+    // the content still slides (at the end of a slide the anchor may become current).
+    function test_insertBeforeTheStartWithNothingCurrent() {
+        var view = makeView("AB");
+        view.scrollDuration = 10000;
+        view.insertItem(-5, page("X"));
+        compare(namesOf(view), "XAB");
+        compare(view.currentIndex, -1);
+        compare(view.currentItem, null);
+    }
+
     function test_replaceWarnings_data() {
         return [
             {tag: "past the end", pos: 3, item: true, message: "Position 3 passed to ColumnView::replaceItem is out of range."},
@@ -447,12 +458,21 @@ TestCase {
         verifyConsistent(view);
     }
 
-    function test_removedRepeaterColumnStaysOut() {
-        var view = createTemporaryObject(repeaterViewComponent, testCase);
-        var b = view.contentChildren[1];
-        compare(view.removeItem(b), b);
-        compare(namesOf(view), "ac");
-        verify(b.parent !== view, "a removed column is not given back to the view");
+    // An item whose parent is set to the view becomes a column; removed, it must not go back
+    // to the view, which would take it in again at once.
+    function test_removedChildOfTheViewStaysOut() {
+        var view = makeView("AB");
+        var child = pageComponent.createObject(view, {objectName: "C"});
+        pages.push(child);
+        compare(namesOf(view), "ABC");
+        compare(view.removeItem(child), child);
+        compare(namesOf(view), "AB");
+        verify(child.parent !== view);
+        view.addItem(page("D"));
+        child.parent = view;
+        compare(namesOf(view), "ABDC");
+        view.clear();
+        compare(view.count, 0);
         verifyConsistent(view);
     }
 

@@ -51,17 +51,19 @@ TestCase {
         return view;
     }
 
-    // Changes something on screen so that a frame comes, and with it the view's pending
-    // layout pass.
+    // Changing something on screen brings a frame, and with it the view's pending layout pass.
     Rectangle {
         id: ticker
         width: 1
         height: 1
     }
 
+    // Two frames: one already under way when the change came might not have polished.
     function settle() {
-        ticker.color = Qt.rgba(Math.random(), Math.random(), Math.random(), 1);
-        waitForRendering(ticker);
+        for (var i = 0; i < 2; ++i) {
+            ticker.color = Qt.rgba(Math.random(), Math.random(), Math.random(), 1);
+            waitForRendering(ticker);
+        }
     }
 
     function spy(target, signalName) {

@@ -40,9 +40,12 @@ TestCase {
         height: 1
     }
 
+    // Two frames: one already under way when the change came might not have polished.
     function settle() {
-        ticker.color = Qt.rgba(Math.random(), Math.random(), Math.random(), 1);
-        waitForRendering(ticker);
+        for (var i = 0; i < 2; ++i) {
+            ticker.color = Qt.rgba(Math.random(), Math.random(), Math.random(), 1);
+            waitForRendering(ticker);
+        }
     }
 
     function test_defaultsFollowTheUnits() {
