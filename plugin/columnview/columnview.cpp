@@ -135,7 +135,7 @@ void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
         d->contentItem->m_anchorColumn = d->currentItem;
     }
     d->contentItem->m_animateNextLayout = false;
-    polish();
+    requestLayout();
     Q_EMIT columnResizeModeChanged();
 }
 
@@ -153,7 +153,7 @@ void ColumnView::setColumnWidth(qreal width)
     }
     d->contentItem->m_columnWidth = width;
     d->contentItem->m_animateNextLayout = false;
-    polish();
+    requestLayout();
     Q_EMIT columnWidthChanged();
 }
 
@@ -185,6 +185,7 @@ void ColumnView::setCurrentIndex(int index)
 
 void ColumnView::applyCurrentIndex(int index)
 {
+    ContentItem::RefreshBatch batch(d->contentItem);
     const bool indexChanged = index != d->currentIndex;
     QQuickItem *item = index >= 0 ? d->contentItem->m_columns[index].item : nullptr;
     const bool itemChanged = item != d->currentItem;
@@ -268,7 +269,7 @@ void ColumnView::setTopPadding(qreal padding)
         return;
     }
     d->topPadding = padding;
-    polish();
+    requestLayout();
     Q_EMIT topPaddingChanged();
 }
 
@@ -283,7 +284,7 @@ void ColumnView::setBottomPadding(qreal padding)
         return;
     }
     d->bottomPadding = padding;
-    polish();
+    requestLayout();
     Q_EMIT bottomPaddingChanged();
 }
 
@@ -314,23 +315,17 @@ void ColumnView::setSeparatorVisible(bool visible)
     }
     d->separatorVisible = visible;
     ContentItem *content = d->contentItem;
+    // Leading separators follow separatorVisible by themselves; the columns in view get theirs.
     if (visible) {
         for (const ContentItem::Column &column : qAsConst(content->m_columns)) {
-            if (QQuickItem *separator = content->leadingSeparatorFor(column.item)) {
-                separator->setVisible(true);
-            }
             if (column.attached->isPinned()) {
                 if (QQuickItem *separator = content->trailingSeparatorFor(column.item)) {
                     separator->setVisible(true);
                 }
             }
         }
+        content->refreshVisibleColumns();
     } else {
-        for (const QPointer<QQuickItem> &separator : qAsConst(content->m_leadingSeparators)) {
-            if (separator) {
-                separator->setVisible(false);
-            }
-        }
         for (const QPointer<QQuickItem> &separator : qAsConst(content->m_trailingSeparators)) {
             if (separator) {
                 separator->setVisible(false);
@@ -338,7 +333,7 @@ void ColumnView::setSeparatorVisible(bool visible)
         }
     }
     // Pinned columns hold their trailing separator in their width.
-    polish();
+    requestLayout();
     Q_EMIT separatorVisibleChanged();
 }
 
@@ -447,6 +442,7 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     if (!acceptsAsColumn(item) || containsItem(item)) {
         return;
     }
+    ContentItem::RefreshBatch batch(d->contentItem);
     ContentItem *content = d->contentItem;
     const int position = qBound(0, pos, count());
     content->insertColumn(position, item);
@@ -490,6 +486,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
     if (!acceptsAsColumn(item) || item == old) {
         return;
     }
+    ContentItem::RefreshBatch batch(d->contentItem);
 
     if (pos <= d->currentIndex) {
         setCurrentIndex(d->currentIndex - 1);
@@ -531,6 +528,7 @@ void ColumnView::moveItem(int from, int to)
     if (from < 0 || from >= n || to < 0 || to >= n || from == to) {
         return;
     }
+    ContentItem::RefreshBatch batch(d->contentItem);
     ContentItem *content = d->contentItem;
     content->m_columns.move(from, to);
     content->m_animateNextLayout = true;
@@ -549,7 +547,7 @@ void ColumnView::moveItem(int from, int to)
         d->currentIndex = moved;
         Q_EMIT currentIndexChanged();
     }
-    polish();
+    requestLayout();
     Q_EMIT contentChildrenChanged();
 }
 
@@ -581,6 +579,7 @@ QQuickItem *ColumnView::removeItem(QQuickItem *item)
     if (position < 0) {
         return nullptr;
     }
+    ContentItem::RefreshBatch batch(d->contentItem);
     if (position <= d->currentIndex) {
         setCurrentIndex(d->currentIndex - 1);
     }
@@ -619,12 +618,11 @@ void ColumnView::dropDestroyedColumn(QObject *object)
     if (position < 0) {
         return;
     }
+    ContentItem::RefreshBatch batch(d->contentItem);
     QQuickItem *item = content->m_columns[position].item;
     content->m_columns.remove(position);
     content->forgetVisible(object);
-    if (QQuickItem *separator = content->m_leadingSeparators.take(item)) {
-        separator->deleteLater();
-    }
+    content->releaseLeadingSeparator(item);
     if (QQuickItem *separator = content->m_trailingSeparators.take(item)) {
         separator->deleteLater();
     }
@@ -645,7 +643,7 @@ void ColumnView::dropDestroyedColumn(QObject *object)
 
     content->refreshVisibleColumns();
     content->m_animateNextLayout = true;
-    polish();
+    requestLayout();
     Q_EMIT countChanged();
     Q_EMIT contentChildrenChanged();
     Q_EMIT itemRemoved(item);
@@ -655,6 +653,7 @@ QQuickItem *ColumnView::pop(QQuickItem *item)
 {
     // At most as many rounds as there are columns now, so that a handler that adds columns
     // back cannot keep it going forever.
+    ContentItem::RefreshBatch batch(d->contentItem);
     QQuickItem *removed = nullptr;
     for (int rounds = count(); rounds > 0 && count() > 0; --rounds) {
         QQuickItem *last = d->contentItem->m_columns.constLast().item;
@@ -671,6 +670,7 @@ QQuickItem *ColumnView::pop(QQuickItem *item)
 
 void ColumnView::clear()
 {
+    ContentItem::RefreshBatch batch(d->contentItem);
     for (int rounds = count(); rounds > 0 && count() > 0; --rounds) {
         removeItem(d->contentItem->m_columns.constFirst().item);
     }
@@ -810,7 +810,7 @@ void ColumnView::classBegin()
                 d->contentItem->m_columnWidth = 20 * units->gridUnit();
                 Q_EMIT columnWidthChanged();
                 // Columns with an explicit reserved space would not ask for it themselves.
-                polish();
+                requestLayout();
             }
         };
         const auto followLongDuration = [this, pool] {
@@ -835,9 +835,23 @@ void ColumnView::componentComplete()
     QQuickItem::componentComplete();
 }
 
+void ColumnView::notePinnedColumn()
+{
+    d->contentItem->m_anyPinned = true;
+}
+
+void ColumnView::requestLayout()
+{
+    d->contentItem->m_layoutRequested = true;
+    polish();
+}
+
 void ColumnView::updatePolish()
 {
-    d->contentItem->arrangeColumns();
+    // Operations that lay out at once leave a polish scheduled that has nothing left to do.
+    if (d->contentItem->m_layoutRequested) {
+        d->contentItem->arrangeColumns();
+    }
 }
 
 void ColumnView::itemChange(ItemChange change, const ItemChangeData &value)
@@ -856,7 +870,7 @@ void ColumnView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeo
     content->setY(d->topPadding);
     content->setHeight(newGeometry.height() - d->topPadding - d->bottomPadding);
     content->m_animateNextLayout = false;
-    polish();
+    requestLayout();
     content->refreshVisibleColumns();
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
 }

@@ -171,8 +171,14 @@ protected:
     void mouseUngrabEvent() override;
 
 private:
+    friend class ColumnViewAttached;
     friend class ContentItem;
     struct Private;
+
+    /// Asks for a layout pass at the next polish. A pass that runs meanwhile answers it.
+    void requestLayout();
+    /// A column got pinned: the pinned pass must look at the columns again.
+    void notePinnedColumn();
 
     bool acceptsAsColumn(QQuickItem *item) const;
     void adoptColumn(QQuickItem *item, bool mayDelete);

@@ -53,7 +53,7 @@ void ColumnViewAttached::setFillWidth(bool fill)
     m_fillWidth = fill;
     Q_EMIT fillWidthChanged();
     if (m_view) {
-        m_view->polish();
+        m_view->requestLayout();
     }
 }
 
@@ -74,7 +74,7 @@ void ColumnViewAttached::setReservedSpace(qreal space)
     m_reservedSpace = space;
     Q_EMIT reservedSpaceChanged();
     if (m_view) {
-        m_view->polish();
+        m_view->requestLayout();
     }
 }
 
@@ -105,7 +105,10 @@ void ColumnViewAttached::setPinned(bool pinned)
     m_pinned = pinned;
     Q_EMIT pinnedChanged();
     if (m_view) {
-        m_view->polish();
+        if (pinned) {
+            m_view->notePinnedColumn();
+        }
+        m_view->requestLayout();
     }
 }
 
@@ -134,16 +137,24 @@ void ColumnViewAttached::setView(ColumnView *view)
     Q_EMIT viewChanged();
 }
 
+// Every column follows every change of the count: only the ones whose value changes say so,
+// so that a push onto a deep stack costs no signal per column.
 void ColumnViewAttached::followCount()
 {
-    m_fillWidth = m_index == m_view->count() - 1;
-    Q_EMIT fillWidthChanged();
+    const bool fill = m_index == m_view->count() - 1;
+    if (fill != m_fillWidth) {
+        m_fillWidth = fill;
+        Q_EMIT fillWidthChanged();
+    }
 }
 
 void ColumnViewAttached::followColumnWidth()
 {
-    m_reservedSpace = m_view->columnWidth();
-    Q_EMIT reservedSpaceChanged();
+    const qreal space = m_view->columnWidth();
+    if (space != m_reservedSpace) {
+        m_reservedSpace = space;
+        Q_EMIT reservedSpaceChanged();
+    }
 }
 
 bool ColumnViewAttached::inViewport() const

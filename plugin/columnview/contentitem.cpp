@@ -31,13 +31,20 @@ ColumnLayout::ResizeMode layoutMode(ColumnView::ColumnResizeMode mode)
     return static_cast<ColumnLayout::ResizeMode>(mode);
 }
 
-// A separator from @p component for @p column, made in the column's context.
+// Columns that leave the viewport give their leading separator to those that come in; a few
+// stay spare for that.
+constexpr int maximumSpareSeparators = 8;
+
+// A separator from @p component for @p column. Made in the root context of the column's engine
+// rather than the column's own context, which goes with the column: a leading separator moves
+// on to other columns.
 QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *column, QQuickItem *owner)
 {
-    QQmlContext *context = qmlContext(column);
-    if (!component || !context) {
+    QQmlEngine *engine = qmlEngine(column);
+    if (!component || !engine) {
         return nullptr;
     }
+    QQmlContext *context = engine->rootContext();
     QObject *object = component->beginCreate(context);
     auto separator = qobject_cast<QQuickItem *>(object);
     if (!separator) {
@@ -55,6 +62,19 @@ QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *column, QQuick
     return separator;
 }
 } // namespace
+
+ContentItem::RefreshBatch::RefreshBatch(ContentItem *content)
+    : m_content(content)
+{
+    ++content->m_refreshBatches;
+}
+
+ContentItem::RefreshBatch::~RefreshBatch()
+{
+    if (m_content && --m_content->m_refreshBatches == 0 && m_content->m_refreshPending) {
+        m_content->refreshVisibleColumns();
+    }
+}
 
 ContentItem::ContentItem(ColumnView *view)
     : QQuickItem(nullptr)
@@ -132,6 +152,8 @@ void ContentItem::arrangeColumns()
     if (!m_view) {
         return;
     }
+    RefreshBatch batch(this);
+    m_layoutRequested = false;
     m_arranging = true;
     const qreal top = m_view->topPadding();
     const qreal bottom = m_view->bottomPadding();
@@ -145,11 +167,13 @@ void ContentItem::arrangeColumns()
     m_placements.resize(count);
     qreal implicitSum = 0;
     qreal implicitMax = 0;
+    bool anyPinned = false;
     for (int i = 0; i < count; ++i) {
         const Column &column = m_columns[i];
         ColumnLayout::ColumnInput &input = m_inputs[i];
         input.visible = column.item->isVisible();
         input.pinned = !single && column.attached->isPinned();
+        anyPinned = anyPinned || column.attached->isPinned();
         input.separatorWidth = 0;
         if (input.visible) {
             input.width = ColumnLayout::columnWidth(layoutMode(m_resizeMode), m_view->width(), m_columnWidth, column.attached->fillWidth(),
@@ -168,6 +192,7 @@ void ContentItem::arrangeColumns()
         = ColumnLayout::placeColumns(m_inputs.constData(), count, rightToLeft(), x(), m_view->width(), m_placements.data());
     m_leftPinnedWidth = totals.leftPinnedWidth;
     m_rightPinnedWidth = totals.rightPinnedWidth;
+    m_anyPinned = anyPinned;
 
     const qreal columnHeight = height();
     for (int i = 0; i < count; ++i) {
@@ -205,14 +230,8 @@ void ContentItem::placePinnedColumns()
         return;
     }
     const int count = m_columns.size();
-    bool anyPinned = false;
-    for (const Column &column : qAsConst(m_columns)) {
-        if (column.attached->isPinned()) {
-            anyPinned = true;
-            break;
-        }
-    }
-    if (!anyPinned) {
+    // Known from the last layout pass, and set again by any column that gets pinned since.
+    if (!m_anyPinned) {
         m_leftPinnedWidth = 0;
         m_rightPinnedWidth = 0;
         return;
@@ -273,16 +292,30 @@ void ContentItem::slideContentTo(qreal x)
 QQuickItem *ContentItem::childAtPoint(qreal x, qreal y) const
 {
     // Topmost means highest z, the later child among equals: pinned columns lie above the rest.
+    // Columns are hit where the layout put them, whatever transform they show with. Children
+    // that are no columns (a Repeater, a removed column waiting for deletion) are never hit:
+    // they have no size or are hidden, so the columns are all there is to look at.
     QQuickItem *found = nullptr;
-    const QList<QQuickItem *> children = childItems();
-    for (QQuickItem *child : children) {
-        if (!child->isVisible()) {
-            continue;
-        }
-        const QPointF point = mapToItem(child, QPointF(x, y));
-        if (point.x() >= 0 && point.x() < child->width() && point.y() >= 0 && point.y() < child->height()
-            && (!found || child->z() >= found->z())) {
-            found = child;
+    int foundAt = -1;
+    for (const Column &column : m_columns) {
+        QQuickItem *child = column.item;
+        const qreal left = child->x();
+        const qreal top = child->y();
+        if (x >= left && x < left + child->width() && y >= top && y < top + child->height() && child->isVisible()) {
+            if (!found || child->z() > found->z()) {
+                found = child;
+                foundAt = -1;
+            } else if (child->z() == found->z()) {
+                const QList<QQuickItem *> children = childItems();
+                if (foundAt < 0) {
+                    foundAt = children.indexOf(found);
+                }
+                const int at = children.indexOf(child);
+                if (at > foundAt) {
+                    found = child;
+                    foundAt = at;
+                }
+            }
         }
     }
     return found;
@@ -346,12 +379,44 @@ QQuickItem *ContentItem::leadingSeparatorFor(QQuickItem *column)
     if (QQuickItem *separator = m_leadingSeparators.value(column)) {
         return separator;
     }
-    QmlComponentsPool *pool = QmlComponentsPool::poolForEngine(qmlEngine(column));
-    QQuickItem *separator = createSeparator(pool ? pool->leadingSeparator() : nullptr, column, this);
+    QQmlEngine *engine = qmlEngine(column);
+    if (!engine) {
+        return nullptr;
+    }
+    QQuickItem *separator = nullptr;
+    for (int i = m_spareSeparators.size() - 1; i >= 0 && !separator; --i) {
+        QQuickItem *spare = m_spareSeparators[i];
+        if (!spare || qmlEngine(spare) == engine) {
+            m_spareSeparators.remove(i);
+            separator = spare;
+        }
+    }
+    if (separator) {
+        separator->setParentItem(column);
+        separator->setProperty("column", QVariant::fromValue(column));
+    } else {
+        QmlComponentsPool *pool = QmlComponentsPool::poolForEngine(engine);
+        separator = createSeparator(pool ? pool->leadingSeparator() : nullptr, column, this);
+    }
     if (separator) {
         m_leadingSeparators.insert(column, separator);
     }
     return separator;
+}
+
+void ContentItem::releaseLeadingSeparator(QQuickItem *column)
+{
+    QQuickItem *separator = m_leadingSeparators.take(column);
+    if (!separator) {
+        return;
+    }
+    if (m_spareSeparators.size() >= maximumSpareSeparators) {
+        separator->deleteLater();
+        return;
+    }
+    separator->setProperty("column", QVariant::fromValue<QQuickItem *>(nullptr));
+    separator->setParentItem(nullptr);
+    m_spareSeparators.append(separator);
 }
 
 QQuickItem *ContentItem::trailingSeparatorFor(QQuickItem *column)
@@ -378,13 +443,25 @@ void ContentItem::refreshVisibleColumns()
     if (!m_view) {
         return;
     }
+    if (m_refreshBatches > 0) {
+        m_refreshPending = true;
+        return;
+    }
+    m_refreshPending = false;
     const qreal x = this->x();
     const qreal viewWidth = m_view->width();
     const quint64 generation = ++m_visibleGeneration;
+    const bool separators = m_view->separatorVisible();
     QList<QObject *> visible;
     for (const Column &column : qAsConst(m_columns)) {
         QQuickItem *item = column.item;
         const bool shows = item->isVisible() && ColumnLayout::intersectsViewport(item->x(), item->width(), x, viewWidth);
+        // Leading separators are kept by the columns in view only.
+        if (shows && separators) {
+            leadingSeparatorFor(item);
+        } else if (!shows && column.attached->inViewport()) {
+            releaseLeadingSeparator(item);
+        }
         if (shows) {
             visible.append(item);
             auto entry = m_visibleEntries.find(item);
@@ -430,6 +507,7 @@ void ContentItem::detachColumn(QQuickItem *column)
     if (position < 0 || !m_view) {
         return;
     }
+    RefreshBatch batch(this);
     ColumnViewAttached *attached = m_columns[position].attached;
     attached->setView(nullptr);
     attached->setIndex(-1);
@@ -438,9 +516,7 @@ void ContentItem::detachColumn(QQuickItem *column)
     QObject::disconnect(column, nullptr, this, nullptr);
     QObject::disconnect(column, nullptr, m_view, nullptr);
     m_visibleEntries.remove(column);
-    if (QQuickItem *separator = m_leadingSeparators.take(column)) {
-        separator->deleteLater();
-    }
+    releaseLeadingSeparator(column);
     if (QQuickItem *separator = m_trailingSeparators.take(column)) {
         separator->deleteLater();
     }
@@ -452,7 +528,7 @@ void ContentItem::detachColumn(QQuickItem *column)
     updateIndices(position);
     refreshVisibleColumns();
     m_animateNextLayout = true;
-    m_view->polish();
+    m_view->requestLayout();
     if (position <= m_view->currentIndex()) {
         // An empty view has no current column.
         m_view->setCurrentIndex(m_columns.isEmpty() ? -1 : qBound(0, position - 1, m_columns.size() - 1));
@@ -466,14 +542,16 @@ void ContentItem::adoptChild(QQuickItem *child)
     ColumnViewAttached *attached = position >= 0 ? m_columns[position].attached : attachedOf(child);
     attached->setView(m_view);
     connect(attached, &ColumnViewAttached::fillWidthChanged, this, [this] {
-        m_view->polish();
+        m_view->requestLayout();
     });
     connect(attached, &ColumnViewAttached::reservedSpaceChanged, this, [this] {
-        m_view->polish();
+        m_view->requestLayout();
     });
     child->setVisible(true);
     // An invisible column takes no space: hiding or showing one changes the layout.
-    connect(child, &QQuickItem::visibleChanged, m_view, &QQuickItem::polish);
+    connect(child, &QQuickItem::visibleChanged, m_view, [this] {
+        m_view->requestLayout();
+    });
     if (position < 0) {
         // A child that arrived without the view (a Repeater's delegate, a parent set from
         // outside): a column too, but not the view's to delete.
@@ -481,7 +559,7 @@ void ContentItem::adoptChild(QQuickItem *child)
         attached->setShouldDeleteOnRemove(false);
         connect(child, &QQuickItem::widthChanged, m_view, [this] {
             if (!m_arranging) {
-                m_view->polish();
+                m_view->requestLayout();
             }
         });
         m_columns.append(Column{child, attached});
@@ -492,11 +570,8 @@ void ContentItem::adoptChild(QQuickItem *child)
         });
         updateIndices(m_columns.size() - 1);
     }
-    if (m_view->separatorVisible()) {
-        leadingSeparatorFor(child);
-    }
     m_animateNextLayout = true;
-    m_view->polish();
+    m_view->requestLayout();
     Q_EMIT m_view->countChanged();
 }
 
@@ -529,7 +604,7 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
     case ItemVisibleHasChanged:
         refreshVisibleColumns();
         if (value.boolValue && m_view) {
-            m_view->polish();
+            m_view->requestLayout();
         }
         break;
     default:

@@ -22,6 +22,20 @@ class ContentItem : public QQuickItem
     Q_OBJECT
 
 public:
+    /// Holds back refreshing the visible columns until the outermost batch ends, so that an
+    /// operation that moves the content and the columns several times reports the outcome once.
+    class RefreshBatch
+    {
+    public:
+        explicit RefreshBatch(ContentItem *content);
+        ~RefreshBatch();
+        RefreshBatch(const RefreshBatch &) = delete;
+        RefreshBatch &operator=(const RefreshBatch &) = delete;
+
+    private:
+        QPointer<ContentItem> m_content;
+    };
+
     explicit ContentItem(ColumnView *view);
     ~ContentItem() override;
 
@@ -41,6 +55,7 @@ public:
     QQuickItem *nearestColumn() const;
     /// Aligns @p column right of the left pinned columns, with the scroll animation.
     void snapTo(QQuickItem *column);
+    /// The separator at the column's leading edge, made (or reused) on first use; null if none can be made.
     QQuickItem *leadingSeparatorFor(QQuickItem *column);
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void refreshVisibleColumns();
@@ -78,6 +93,7 @@ private:
     void takeIn(QQuickItem *item);
     void slideFinished();
     void forgetVisible(QObject *column);
+    void releaseLeadingSeparator(QQuickItem *column);
     bool rightToLeft() const;
 
     ColumnView *m_view;
@@ -88,6 +104,8 @@ private:
     quint64 m_visibleGeneration = 0;
     QPointer<QQuickItem> m_anchorColumn;
     QHash<QQuickItem *, QPointer<QQuickItem>> m_leadingSeparators;
+    // Leading separators of columns that left the viewport, for the next columns to come in.
+    QVector<QPointer<QQuickItem>> m_spareSeparators;
     QHash<QQuickItem *, QPointer<QQuickItem>> m_trailingSeparators;
     QHash<QObject *, QPointer<QObject>> m_repeaterModels;
     // Scratch space of the layout passes, kept to avoid allocating on every pass.
@@ -101,6 +119,10 @@ private:
     ColumnView::ColumnResizeMode m_resizeMode = ColumnView::FixedColumns;
     bool m_animateNextLayout = false;
     bool m_arranging = false;
+    bool m_layoutRequested = false;
+    bool m_refreshPending = false;
+    bool m_anyPinned = false;
+    int m_refreshBatches = 0;
 };
 
 #endif

@@ -155,7 +155,9 @@ TestCase {
         compare(xsOf(view), [0, 1000, 2000]);
         compare(pinned.z, 0);
         tryVerify(function () {
-            return separatorsOf(pinned).length === 1;
+            return separatorsOf(pinned).every(function (separator) {
+                return separator.x === 0;
+            });
         }, 5000, "the trailing separator is deleted");
     }
 
@@ -300,6 +302,26 @@ TestCase {
         compare(separators[2].visible, true);
         view.contentX = 360;
         compare(separators[1].visible, false, "B starts at the viewport's left edge");
+    }
+
+    // Columns scrolled into view get their separators, the same as the ones shown first.
+    function test_separatorsOfColumnsScrolledIntoView() {
+        var view = makeView(["A", "B", "C", "D", "E", "F"], {columnWidth: 400});
+        var columns = view.contentChildren;
+        view.contentX = 1600;
+        settle();
+        compare(view.firstVisibleItem, columns[4]);
+        var e = leadingSeparatorOf(columns[4]);
+        var f = leadingSeparatorOf(columns[5]);
+        verify(e && f);
+        compare(e.visible, false, "E starts at the viewport's left edge");
+        compare(f.visible, true);
+        compare(f.height, columns[5].height);
+        view.contentX = 0;
+        settle();
+        compare(leadingSeparatorOf(columns[1]).visible, true);
+        compare(leadingSeparatorOf(columns[2]).visible, true);
+        compare(leadingSeparatorOf(columns[0]).visible, false);
     }
 
     function test_currentColumnIsScrolledIntoView() {
