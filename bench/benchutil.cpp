@@ -148,6 +148,8 @@ std::vector<double> frameTimes(QQuickWindow *window, int frames, const std::func
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, &loop, &QEventLoop::quit);
 
+    // Without warm-up frames the first interval starts here rather than at an unstarted clock.
+    clock.start();
     for (int frame = -warmupFrames; frame < frames; ++frame) {
         if (beforeFrame) {
             beforeFrame(frame);
@@ -171,7 +173,8 @@ std::vector<double> frameTimes(QQuickWindow *window, int frames, const std::func
 
 void result(const QString &name, double ours, const QString &peerName, double peer, const QString &unit, Goal goal, double bound)
 {
-    const double ratio = peer != 0 ? ours / peer : qInf();
+    // Nothing against nothing (no allocations on either side, say) is no excess: ratio 0.
+    const double ratio = peer != 0 ? ours / peer : (ours == 0 ? 0.0 : qInf());
     const QString line = QStringLiteral("RESULT %1: ours %2 %3, %4 %5 %3, ratio %6 (goal %7 %8)")
                              .arg(name, number(ours), unit, peerName, number(peer), number(ratio),
                                   goal == Goal::AtMost ? QStringLiteral("<=") : QStringLiteral(">="), number(bound));

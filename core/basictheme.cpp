@@ -64,10 +64,14 @@ BasicTheme::~BasicTheme()
 
 void BasicTheme::applyDefinition()
 {
-    // Fetched first even when nothing is applied: the first request loads the definition.
-    const BasicThemeDefinition *definition = definitionOf(this);
+    BasicThemeInstance *instance = BasicThemeInstance::instance();
     // Every theme of a subtree re-applies when its record changes, but only the owner's
-    // writes reach the record; for the others each setter below would be ignored.
+    // writes reach the record; for the others each setter below would be ignored. The
+    // definition is fetched all the same until it is loaded: the first request loads it.
+    if (!instance || (!ownsThemeData() && instance->hasLoadedDefinition())) {
+        return;
+    }
+    const BasicThemeDefinition *definition = instance->definitionFor(qmlEngine(parent()));
     if (!definition || !ownsThemeData()) {
         return;
     }

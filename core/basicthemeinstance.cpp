@@ -5,6 +5,7 @@
 #include "compatibilitythemedefinition_p.h"
 #include "loggingcategory_p.h"
 #include "styleselector.h"
+#include "themefile_p.h"
 
 #include <QFile>
 #include <QQmlComponent>
@@ -57,8 +58,7 @@ void BasicThemeInstance::loadDefinition(QQmlEngine *engine)
 
     // Theme files of older styles were singletons; as a plain component they must not be.
     // The line goes, its line break stays, so the lines around it stay apart.
-    QByteArray data = file.readAll();
-    data.replace("\npragma Singleton\n", "\n");
+    const QByteArray data = themeFileSource(file.readAll());
 
     QQmlComponent component(engine);
     component.setData(data, url);

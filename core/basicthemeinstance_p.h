@@ -34,6 +34,11 @@ public:
      * compiled: such themes get the built-in colours and the file waits for an engine.
      */
     BasicThemeDefinition *definitionFor(QQmlEngine *engine);
+    /// Whether the definition has been loaded, so that definitionFor() only returns it.
+    bool hasLoadedDefinition() const
+    {
+        return bool(definition);
+    }
 
     void addTheme(BasicTheme *theme);
     void removeTheme(BasicTheme *theme);

@@ -74,7 +74,12 @@ CompatibilityThemeDefinition::CompatibilityThemeDefinition(QObject *object, QObj
     }
 }
 
-CompatibilityThemeDefinition::~CompatibilityThemeDefinition() = default;
+// The wrapped object has no other owner: the definition is the only thing that still refers to
+// it, so it goes with the definition instead of leaking at exit.
+CompatibilityThemeDefinition::~CompatibilityThemeDefinition()
+{
+    delete sourceObject.data();
+}
 
 void CompatibilityThemeDefinition::syncFromQml()
 {

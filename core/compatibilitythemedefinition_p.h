@@ -27,7 +27,8 @@ public Q_SLOTS:
     void syncFromQml();
 
 private:
-    // Not owned. Guarded so that a file object deleted behind our back is only ignored.
+    // The file's root object, deleted with the definition, which is its only holder. Guarded
+    // so that an object deleted behind our back is only ignored.
     QPointer<QObject> sourceObject;
 };
 

@@ -19,6 +19,33 @@ namespace Quillora
 
 using namespace PlatformThemeEvents;
 
+// A descendant refresh in progress: when it was asked for, and whether every theme it has
+// reached so far resolved silently, with nothing below it that might not.
+struct PlatformTheme::RefreshSweep {
+    PlatformTheme *theme; // the refreshing theme; null once it is destroyed
+    ThemeUpdateQueue::Tick askedAt;
+    bool silent = true;
+    // Resolves so far that sent events, and so ran other code, which may delete any object.
+    int callOuts = 0;
+};
+
+// One object of the walk down the QObject tree, and the one above it.
+struct PlatformTheme::RefreshStep {
+    QObject *object;
+    const QObjectList *children; // the copy the walk goes through
+    const RefreshStep *outer;
+};
+
+namespace
+{
+// Whether @p now is still the list that @p copy was taken from: changing a shared list
+// detaches it from its copies.
+bool unchanged(const QObjectList &now, const QObjectList &copy)
+{
+    return now.constBegin() == copy.constBegin();
+}
+} // namespace
+
 // The per-theme state. Colours are read far more often than written, so the getters touch
 // only the shared record unless this theme has custom colours of its own.
 class PlatformTheme::Private
@@ -27,9 +54,8 @@ public:
     Private()
         : inherit(true)
         , supportsIconColoring(false)
-        , colorsNotificationPending(false)
-        , descendantRefreshPending(false)
         , ownsData(false)
+        , silentBelow(false)
         , colorSet(PlatformTheme::Window)
         , colorGroup(PlatformTheme::Normal)
     {
@@ -91,16 +117,21 @@ public:
 
     std::shared_ptr<PlatformThemeData> data;
     std::unique_ptr<QMap<PlatformThemeData::ColorSlot, QColor>> customColors;
-    // The queue entries of the pending updates, valid while their flags are set.
-    ThemeUpdateQueue::Ticket colorsNotificationTicket = 0;
-    ThemeUpdateQueue::Ticket descendantRefreshTicket = 0;
+    // The posted events of the queued updates: set while an update is pending, they are the
+    // pending flags of the colours notification and the descendant refresh.
+    ThemeUpdateQueue::Entry *colorsNotification = nullptr;
+    ThemeUpdateQueue::Entry *descendantRefresh = nullptr;
+    // When this theme's last descendant refresh started; the one running, if any.
+    ThemeUpdateQueue::Tick lastRefresh = 0;
+    RefreshSweep *runningRefresh = nullptr;
     bool inherit : 1;
     bool supportsIconColoring : 1;
-    bool colorsNotificationPending : 1;
-    bool descendantRefreshPending : 1;
     // Whether `data` is the record this theme created: the record's owner pointer says the
     // same, but searches read this for every theme they pass, which is one load fewer.
     bool ownsData : 1;
+    // Whether every theme that the last descendant refresh reached resolved without a sound,
+    // and so did the subtrees below them (see resolve()).
+    bool silentBelow : 1;
     // The requested set and group; the reported ones are those of the record.
     uint colorSet : 4;
     uint colorGroup : 4;
@@ -120,15 +151,10 @@ PlatformTheme::PlatformTheme(QObject *parent)
 PlatformTheme::~PlatformTheme()
 {
     // Updates still due are dropped with the theme.
-    if (d->colorsNotificationPending || d->descendantRefreshPending) {
-        if (ThemeUpdateQueue *queue = ThemeUpdateQueue::existingForCurrentThread()) {
-            if (d->colorsNotificationPending) {
-                queue->cancel(d->colorsNotificationTicket, this);
-            }
-            if (d->descendantRefreshPending) {
-                queue->cancel(d->descendantRefreshTicket, this);
-            }
-        }
+    ThemeUpdateQueue::cancel(&d->colorsNotification);
+    ThemeUpdateQueue::cancel(&d->descendantRefresh);
+    if (d->runningRefresh) {
+        d->runningRefresh->theme = nullptr;
     }
     if (d->data) {
         d->data->removeSharingTheme(this);
@@ -603,8 +629,14 @@ bool PlatformTheme::event(QEvent *event)
 
 void PlatformTheme::resolveThemeData()
 {
-    scheduleDescendantRefresh();
+    resolve(nullptr);
+}
 
+void PlatformTheme::resolve(RefreshSweep *sweep)
+{
+    // The search comes first, although the descendant refresh is asked for first: it runs no
+    // code but ours, so the refresh still goes into the queue before anything that the
+    // events below lead to.
     if (d->inherit) {
         // Ancestors are found along the item tree; themes that only share a record are
         // skipped, the nearest owner is the source.
@@ -614,7 +646,22 @@ void PlatformTheme::resolveThemeData()
                 continue;
             }
             if (d->data == theme->d->data) {
+                // Nothing changes, and nothing is said. A descendant refresh asked for before
+                // this theme's own last refresh would only repeat it below here, where every
+                // theme resolved silently then: that happens while QML creates a tree from
+                // the leaves up, once per level of depth for every theme.
+                if (!sweep || d->lastRefresh < sweep->askedAt || !d->silentBelow) {
+                    scheduleDescendantRefresh();
+                }
+                if (sweep) {
+                    sweep->silent = sweep->silent && d->silentBelow && !d->descendantRefresh;
+                }
                 return;
+            }
+            scheduleDescendantRefresh();
+            if (sweep) {
+                sweep->silent = false;
+                ++sweep->callOuts;
             }
             const std::shared_ptr<PlatformThemeData> before = std::exchange(d->data, theme->d->data);
             d->ownsData = false;
@@ -623,6 +670,13 @@ void PlatformTheme::resolveThemeData()
             return;
         }
         // No owning ancestor: keep whatever record we had, even an orphaned one.
+    }
+
+    scheduleDescendantRefresh();
+    // The theme confirms its record, if nothing else.
+    if (sweep) {
+        sweep->silent = false;
+        ++sweep->callOuts;
     }
 
     const std::shared_ptr<PlatformThemeData> before = d->data;
@@ -653,56 +707,91 @@ bool PlatformTheme::ownsThemeData() const
     return d->ownsData;
 }
 
-void PlatformTheme::refreshDescendantThemes(QObject *object)
+void PlatformTheme::refreshDescendantThemes(QObject *object, RefreshSweep &sweep, const RefreshStep *outer)
 {
     if (!object) {
         return;
     }
-    // A copy: resolving may create or reparent objects.
+    // A copy: resolving may create, reparent or delete objects. Once a resolve has run other
+    // code, nothing here is taken on trust: the walk stops where its objects are gone, and
+    // children are touched only while they still are children.
     const QObjectList children = object->children();
+    const RefreshStep step{object, &children, outer};
+    const int callOuts = sweep.callOuts;
     for (QObject *child : children) {
+        if (sweep.callOuts != callOuts) {
+            if (!walkIntact(sweep, &step)) {
+                return;
+            }
+            const QObjectList &now = object->children();
+            if (!unchanged(now, children) && !now.contains(child)) {
+                continue;
+            }
+        }
         if (PlatformTheme *theme = existingTheme(child)) {
             // That theme refreshes its own subtree from its own queued call.
-            theme->resolveThemeData();
+            theme->resolve(&sweep);
         } else {
-            refreshDescendantThemes(child);
+            refreshDescendantThemes(child, sweep, &step);
         }
     }
 }
 
+// Whether every object the walk went down through is still in its place, the refreshing
+// theme's own object included.
+bool PlatformTheme::walkIntact(const RefreshSweep &sweep, const RefreshStep *step)
+{
+    if (!step->outer) {
+        return sweep.theme && sweep.theme->parent() == step->object;
+    }
+    if (!walkIntact(sweep, step->outer)) {
+        return false;
+    }
+    const QObjectList &siblings = step->outer->object->children();
+    return unchanged(siblings, *step->outer->children) || siblings.contains(step->object);
+}
+
 void PlatformTheme::scheduleDescendantRefresh()
 {
-    if (d->descendantRefreshPending) {
+    if (d->descendantRefresh) {
         return;
     }
-    d->descendantRefreshPending = true;
-    // The thread's themes share one queue rather than posting a call each: see
-    // ThemeUpdateQueue for why.
     if (ThemeUpdateQueue *queue = ThemeUpdateQueue::forCurrentThread()) {
-        d->descendantRefreshTicket = queue->schedule(this, [](PlatformTheme *theme) {
-            theme->d->descendantRefreshPending = false;
-            refreshDescendantThemes(theme->parent());
-        });
+        queue->schedule(this, runDescendantRefresh, &d->descendantRefresh);
+    }
+}
+
+void PlatformTheme::runDescendantRefresh(PlatformTheme *theme, ThemeUpdateQueue::Tick askedAt)
+{
+    RefreshSweep sweep{theme, askedAt};
+    RefreshSweep *outer = std::exchange(theme->d->runningRefresh, &sweep);
+    if (ThemeUpdateQueue *queue = ThemeUpdateQueue::forCurrentThread()) {
+        theme->d->lastRefresh = queue->tick();
+    }
+    refreshDescendantThemes(theme->parent(), sweep);
+    // Resolving the descendants may have destroyed the theme.
+    if (sweep.theme) {
+        theme->d->silentBelow = sweep.silent;
+        theme->d->runningRefresh = outer;
     }
 }
 
 void PlatformTheme::scheduleColorsNotification()
 {
-    if (d->colorsNotificationPending) {
+    if (d->colorsNotification) {
         return;
     }
-    d->colorsNotificationPending = true;
     if (ThemeUpdateQueue *queue = ThemeUpdateQueue::forCurrentThread()) {
-        d->colorsNotificationTicket = queue->schedule(this, [](PlatformTheme *theme) {
-            // Cleared first: a colour changed by a handler of these signals is announced
-            // again on the next turn instead of being lost.
-            theme->d->colorsNotificationPending = false;
-            if (theme->d->data) {
-                Q_EMIT theme->paletteChanged(theme->d->data->palette());
-            }
-            Q_EMIT theme->colorsChanged();
-        });
+        queue->schedule(this, runColorsNotification, &d->colorsNotification);
     }
+}
+
+void PlatformTheme::runColorsNotification(PlatformTheme *theme, ThemeUpdateQueue::Tick)
+{
+    if (theme->d->data) {
+        Q_EMIT theme->paletteChanged(theme->d->data->palette());
+    }
+    Q_EMIT theme->colorsChanged();
 }
 
 } // namespace Quillora

@@ -213,12 +213,21 @@ protected:
 private:
     friend class BasicTheme;
 
+    struct RefreshSweep;
+    struct RefreshStep;
+
     void resolveThemeData();
+    // The resolve itself; @p sweep is the descendant refresh that asks for it, if any.
+    void resolve(RefreshSweep *sweep);
     // Whether the record this theme uses is its own: only then do theme-side changes count.
     bool ownsThemeData() const;
-    static void refreshDescendantThemes(QObject *object);
+    static void refreshDescendantThemes(QObject *object, RefreshSweep &sweep, const RefreshStep *outer = nullptr);
+    static bool walkIntact(const RefreshSweep &sweep, const RefreshStep *step);
     void scheduleDescendantRefresh();
     void scheduleColorsNotification();
+    // The queued updates themselves.
+    static void runDescendantRefresh(PlatformTheme *theme, quint64 askedAt);
+    static void runColorsNotification(PlatformTheme *theme, quint64 askedAt);
 
     class Private;
     const std::unique_ptr<Private> d;

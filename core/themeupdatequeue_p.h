@@ -1,10 +1,8 @@
 #ifndef QUILLORA_THEMEUPDATEQUEUE_P_H
 #define QUILLORA_THEMEUPDATEQUEUE_P_H
 
+#include <QEvent>
 #include <QObject>
-
-#include <deque>
-#include <vector>
 
 namespace Quillora
 {
@@ -12,36 +10,44 @@ class PlatformTheme;
 
 /**
  * The queued updates of the themes of one thread: descendant refreshes and colours
- * notifications, run in the order they were scheduled, on the event-loop turn after the one
- * that scheduled them.
+ * notifications.
  *
- * A queued call per theme would put one posted event per theme in the thread's queue, and Qt
- * scans that whole queue whenever an object with posted events of its own is destroyed, so
- * tearing down a themed tree would cost the square of its size. Here the themes share the
- * posted events of a batch instead, and a theme that goes away with an update still due
- * just blanks its entry.
+ * Each update is an event of its own, posted when the update is asked for, so it runs
+ * exactly where a queued call posted at that moment would: after everything queued before
+ * it, before everything queued after it, including the queued work of other code, and in
+ * a nested event loop as well.
  *
- * Batches follow the turns of the event loop: a batch takes updates until a turn starts, and
- * the turn then runs it, while updates scheduled during that turn, by the batch itself or
- * by anything else the loop delivers, go to the next batch.
+ * The events are addressed to this object, not to the themes. Qt scans the whole posted
+ * event queue whenever an object with posted events of its own is destroyed, so posting to
+ * the themes would make tearing down a themed tree cost the square of its size. A theme that
+ * goes away with an update still due blanks its event instead, in constant time.
  */
 class ThemeUpdateQueue : public QObject
 {
 public:
-    using Update = void (*)(PlatformTheme *theme);
-    using Ticket = quint64;
+    /// Where an update stands in the sequence of updates asked for and run on this thread.
+    using Tick = quint64;
+    using Update = void (*)(PlatformTheme *theme, Tick scheduledAt);
+    class Entry;
 
     ~ThemeUpdateQueue() override;
 
-    /// The queue of the calling thread, created on first use.
+    /// The queue of the calling thread, created on first use; null once the thread's data is gone.
     static ThemeUpdateQueue *forCurrentThread();
-    /// The queue of the calling thread if it has one; null once the thread's data is gone.
-    static ThemeUpdateQueue *existingForCurrentThread();
 
-    /// Runs @p update on @p theme on the next turn, after every update scheduled before it.
-    Ticket schedule(PlatformTheme *theme, Update update);
-    /// Drops the update of @p theme that @p ticket stands for, unless it has already run.
-    void cancel(Ticket ticket, PlatformTheme *theme);
+    /**
+     * Posts @p update of @p theme. @p pending holds its entry until the update runs (it is
+     * cleared just before), is cancelled, or is dropped unrun with the queue.
+     */
+    void schedule(PlatformTheme *theme, Update update, Entry **pending);
+    /// Drops the update held in @p pending, if any.
+    static void cancel(Entry **pending);
+
+    /// A new tick, later than every tick handed out before on this thread.
+    Tick tick()
+    {
+        return ++m_clock;
+    }
 
 protected:
     bool event(QEvent *event) override;
@@ -49,30 +55,23 @@ protected:
 private:
     ThemeUpdateQueue();
 
-    void seal();
-    void runBatch();
-    void resumeBatch();
-    void runUntil(Ticket end);
+    Tick m_clock = 0;
+};
 
-    struct Entry {
-        PlatformTheme *theme; // null once the theme is destroyed
-        Update update;
-    };
+/// The posted event of one update.
+class ThemeUpdateQueue::Entry : public QEvent
+{
+public:
+    Entry(PlatformTheme *theme, Update update, Entry **pending, Tick scheduledAt);
+    ~Entry() override;
 
-    // Entries in scheduling order; m_entries[0] holds ticket m_base. Entries before m_head
-    // have run and are dropped once no batch is running.
-    std::vector<Entry> m_entries;
-    Ticket m_base = 0;
-    Ticket m_head = 0;
-    // The end of every sealed batch whose run is still due, oldest first.
-    std::deque<Ticket> m_sealedEnds;
-    // Whether the newest batch still takes updates; its posted events are on their way.
-    bool m_open = false;
-    // Batch runs in progress, more than one in nested event loops, and the furthest entry
-    // any of them runs to.
-    int m_running = 0;
-    Ticket m_runEnd = 0;
-    bool m_resumePosted = false;
+private:
+    friend class ThemeUpdateQueue;
+
+    PlatformTheme *m_theme;
+    Update m_update;
+    Entry **m_pending; // null once the update has run or was cancelled
+    Tick m_scheduledAt;
 };
 
 } // namespace Quillora

@@ -3,7 +3,21 @@
 #include "assetbundle.h"
 #include "columnview/columnview.h"
 #include "i18n/languagechangeeventfilter.h"
+#include "input/mnemonicattached.h"
+#include "input/quillorawheelevent.h"
+#include "input/scenepositionattached.h"
+#include "input/spellcheckingattached.h"
+#include "input/wheelhandler.h"
+#include "layouts/delegaterecycler.h"
+#include "layouts/formlayoutattached.h"
+#include "layouts/sizegroup.h"
+#include "layouts/toolbarlayout.h"
 #include "loggingcategory.h"
+#include "scenegraph/bordergroup.h"
+#include "scenegraph/cornersgroup.h"
+#include "scenegraph/shadowedrectangle.h"
+#include "scenegraph/shadowedtexture.h"
+#include "scenegraph/shadowgroup.h"
 #include "types/applicationheaderstyle.h"
 #include "types/copyhelperprivate.h"
 #include "types/displayhint.h"
@@ -80,8 +94,10 @@ QObject *engineChildSingleton(QQmlEngine *engine, QJSEngine *)
 QuilloraPlugin::QuilloraPlugin(QObject *parent)
     : QQmlExtensionPlugin(parent)
 {
-    // Lives as long as the application: every engine of the process relays through it.
-    auto filter = new LanguageChangeEventFilter;
+    // Lives as long as the process: every engine of the process relays through it. The static
+    // pointer keeps it reachable once the application is gone, so it is no leak.
+    static LanguageChangeEventFilter *filter = nullptr;
+    filter = new LanguageChangeEventFilter;
     filter->moveToThread(QCoreApplication::instance()->thread());
     QCoreApplication::instance()->installEventFilter(filter);
     connect(filter, &LanguageChangeEventFilter::languageChangeEvent, this, &QuilloraPlugin::languageChangeEvent);
@@ -130,8 +146,10 @@ void QuilloraPlugin::registerTypes(const char *uri)
     qmlRegisterUncreatableType<PlatformTheme>(uri, 2, 2, "Theme",
                                               QStringLiteral("Cannot create objects of type Theme, use it as an attached property"));
     registerComponent(uri, 3, "FormLayout", "FormLayout.qml");
-    // pending: FormData (2.3) attached
-    // pending: MnemonicData (2.3) attached
+    qmlRegisterUncreatableType<FormLayoutAttached>(
+        uri, 2, 3, "FormData", QStringLiteral("Cannot create objects of type FormData, use it as an attached property"));
+    qmlRegisterUncreatableType<MnemonicAttached>(
+        uri, 2, 3, "MnemonicData", QStringLiteral("Cannot create objects of type MnemonicData, use it as an attached property"));
     registerComponent(uri, 4, "AbstractCard", "AbstractCard.qml");
     registerComponent(uri, 4, "Card", "Card.qml");
     registerComponent(uri, 4, "CardsListView", "CardsListView.qml");
@@ -139,10 +157,11 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 4, "CardsLayout", "CardsLayout.qml");
     registerComponent(uri, 4, "InlineMessage", "InlineMessage.qml");
     qmlRegisterUncreatableType<MessageType>(uri, 2, 4, "MessageType", QStringLiteral("Cannot create objects of type MessageType"));
-    // pending: DelegateRecycler (2.4) type + attached
+    qmlRegisterType<DelegateRecycler>(uri, 2, 4, "DelegateRecycler");
     registerComponent(uri, 5, "ListItemDragHandle", "ListItemDragHandle.qml");
     registerComponent(uri, 5, "ActionToolBar", "ActionToolBar.qml");
-    // pending: ScenePosition (2.5) attached
+    qmlRegisterUncreatableType<ScenePositionAttached>(
+        uri, 2, 5, "ScenePosition", QStringLiteral("Cannot create objects of type ScenePosition, use it as an attached property"));
     registerComponent(uri, 6, "AboutPage", "AboutPage.qml");
     registerComponent(uri, 6, "LinkButton", "LinkButton.qml");
     registerComponent(uri, 6, "UrlButton", "UrlButton.qml");
@@ -151,20 +170,20 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 7, "ActionTextField", "ActionTextField.qml");
     registerComponent(uri, 8, "SearchField", "SearchField.qml");
     registerComponent(uri, 8, "PasswordField", "PasswordField.qml");
-    // pending: WheelHandler (2.9) type
-    // pending: WheelEvent (2.9) uncreatable
+    qmlRegisterType<WheelHandler>(uri, 2, 9, "WheelHandler");
+    qmlRegisterUncreatableType<QuilloraWheelEvent>(uri, 2, 9, "WheelEvent", QStringLiteral("Cannot create objects of type WheelEvent."));
     registerComponent(uri, 10, "ListSectionHeader", "ListSectionHeader.qml");
     // pending: PagePool (2.11) type
     registerComponent(uri, 11, "PagePoolAction", "PagePoolAction.qml");
     registerComponent(uri, 11, "SwipeListItem2", "SwipeListItem2.qml");
-    // pending: ShadowedRectangle (2.12) type
-    // pending: ShadowedTexture (2.12) type
+    qmlRegisterType<ShadowedRectangle>(uri, 2, 12, "ShadowedRectangle");
+    qmlRegisterType<ShadowedTexture>(uri, 2, 12, "ShadowedTexture");
     registerComponent(uri, 12, "ShadowedImage", "ShadowedImage.qml");
     registerComponent(uri, 12, "PlaceholderMessage", "PlaceholderMessage.qml");
-    // pending: BorderGroup (2.12) uncreatable
-    // pending: ShadowGroup (2.12) uncreatable
+    qmlRegisterUncreatableType<BorderGroup>(uri, 2, 12, "BorderGroup", QStringLiteral("Used as grouped property"));
+    qmlRegisterUncreatableType<ShadowGroup>(uri, 2, 12, "ShadowGroup", QStringLiteral("Used as grouped property"));
     // pending: ColorUtils (2.12) singleton
-    // pending: CornersGroup (2.12) uncreatable
+    qmlRegisterUncreatableType<CornersGroup>(uri, 2, 12, "CornersGroup", QStringLiteral("Used as grouped property"));
     // pending: PageRouter (2.12) type + attached
     // pending: PageRoute (2.12) type
     // pending: PageRouterAttached (2.12) uncreatable
@@ -174,9 +193,9 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 13, "SwipeNavigator", "swipenavigator/SwipeNavigator.qml");
     // pending: PreloadRouteGroup (2.14) uncreatable
     registerComponent(uri, 14, "FlexColumn", "FlexColumn.qml");
-    // pending: ToolBarLayout (2.14) type + attached
+    qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
     qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", engineChildSingleton<DisplayHint>);
-    // pending: SizeGroup (2.14) type
+    qmlRegisterType<SizeGroup>(uri, 2, 14, "SizeGroup");
     // pending: AvatarGroup (private 2.14) type
     registerComponent(uri, 14, "CheckableListItem", "CheckableListItem.qml");
     // pending: NameUtils (2.14) singleton
@@ -184,7 +203,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     qmlRegisterType<BasicThemeDefinition>(uri, 2, 16, "BasicThemeDefinition");
     registerComponent(uri, 17, "TabViewLayout", "swipenavigator/TabViewLayout.qml");
     registerComponent(uri, 17, "PageTab", "swipenavigator/PageTab.qml");
-    // pending: SpellChecking (2.18) type + attached
+    qmlRegisterType<SpellCheckingAttached>(uri, 2, 18, "SpellChecking");
     registerComponent(uri, 18, "CategorizedSettings", "settingscomponents/CategorizedSettings.qml");
     registerComponent(uri, 18, "GenericSettingsPage", "settingscomponents/GenericSettingsPage.qml");
     registerComponent(uri, 18, "SettingAction", "settingscomponents/SettingAction.qml");

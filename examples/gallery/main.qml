@@ -12,6 +12,11 @@ QQC2.ApplicationWindow {
         { name: "basics", title: qsTr("Text and actions"), source: "pages/BasicsPage.qml" },
         { name: "theme", title: qsTr("Colours and units"), source: "pages/ThemePage.qml" },
         { name: "columns", title: qsTr("Columns"), source: "pages/ColumnsPage.qml" },
+        { name: "scrolling", title: qsTr("Scrolling"), source: "pages/ScrollingPage.qml" },
+        { name: "mnemonics", title: qsTr("Mnemonics"), source: "pages/MnemonicsPage.qml" },
+        { name: "toolbar", title: qsTr("Toolbar"), source: "pages/ToolBarPage.qml" },
+        { name: "longlist", title: qsTr("Long list"), source: "pages/LongListPage.qml" },
+        { name: "shadows", title: qsTr("Shadows"), source: "pages/ShadowsPage.qml" },
     ]
 
     width: 1000

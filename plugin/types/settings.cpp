@@ -1,11 +1,14 @@
 #include "types/settings.h"
 
+#include "types/platformmenubar.h"
+#include "types/veskglobals_p.h"
+
 #include <Quillora/tabletmodewatcher.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QStandardPaths>
 
 using namespace Quillora;
@@ -15,16 +18,15 @@ namespace
 constexpr int defaultScrollLines = 3;
 
 // The desktop's shared settings file; the framework has no configuration file of its own.
+// Only the user's copy counts, not those of the system configuration directories.
 int readScrollLines()
 {
-    const QString path = QStandardPaths::locate(QStandardPaths::ConfigLocation, QStringLiteral("veskglobals"));
-    if (path.isEmpty()) {
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
+    const QString path = directory + QStringLiteral("/veskglobals");
+    if (directory.isEmpty() || !QFileInfo(path).isFile()) {
         return defaultScrollLines;
     }
-    QSettings globals(path, QSettings::IniFormat);
-    globals.beginGroup(QStringLiteral("Vesk"));
-    // Zero or garbage would stop wheel scrolling altogether.
-    return qMax(1, globals.value(QStringLiteral("WheelScrollLines"), defaultScrollLines).toInt());
+    return readWheelScrollLines(path, defaultScrollLines);
 }
 } // namespace
 
@@ -56,10 +58,7 @@ Settings::Settings(QObject *parent)
         connect(watcher, &TabletModeWatcher::tabletModeChanged, this, &Settings::setTabletMode);
     }
 
-    // Whether a menu bar would be native is known only to the QPA platform theme, which Qt
-    // reaches through private API alone. Android has no platform menu bar, so in-window
-    // menus are always right here.
-    d->hasPlatformMenuBar = false;
+    d->hasPlatformMenuBar = platformThemeCreatesMenuBar();
 
     d->scrollLines = readScrollLines();
 }

@@ -189,6 +189,57 @@ public:
 
     QStringList entries;
 };
+
+// Work of other code, queued in each of Qt's ways; it enters a log when it runs.
+class QueuedWork : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Kind { InvokeMethod, QueuedSignal, PostedEvent };
+
+    explicit QueuedWork(QStringList *log)
+        : m_log(log)
+    {
+        connect(this, &QueuedWork::poked, this, &QueuedWork::run, Qt::QueuedConnection);
+    }
+
+    void queue(Kind kind)
+    {
+        switch (kind) {
+        case InvokeMethod:
+            QMetaObject::invokeMethod(this, &QueuedWork::run, Qt::QueuedConnection);
+            break;
+        case QueuedSignal:
+            Q_EMIT poked();
+            break;
+        case PostedEvent:
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            break;
+        }
+    }
+
+Q_SIGNALS:
+    void poked();
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User) {
+            run();
+            return true;
+        }
+        return QObject::event(event);
+    }
+
+private:
+    void run()
+    {
+        *m_log << QStringLiteral("queued work");
+    }
+
+    QStringList *m_log;
+};
 } // namespace
 
 class tst_PlatformTheme : public QObject
@@ -943,6 +994,60 @@ private Q_SLOTS:
         QCOMPARE(log.take(), QStringList{"w1 colorsChanged"});
     }
 
+    // r1 -> x; r2 -> w -> w1. Two theme changes with work of other code queued between
+    // them: the work runs between their queued updates, as it would between two queued
+    // calls, whether the second change asks for colours or for a descendant refresh.
+    void unrelatedQueuedWorkRunsBetween_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("refresh"); // the second change is w's inherit, else r2's colour
+        QTest::addColumn<QStringList>("expected"); // the next turn
+
+        const QStringList colours{"r1 colorsChanged", "x colorsChanged", "queued work",
+                                  "r2 colorsChanged", "w colorsChanged", "w1 colorsChanged"};
+        const QStringList refresh{"r1 colorsChanged", "x colorsChanged", "queued work", "w1 colorSetChanged", "w colorsChanged"};
+        QTest::newRow("invokeMethod, colours") << int(QueuedWork::InvokeMethod) << false << colours;
+        QTest::newRow("queued signal, colours") << int(QueuedWork::QueuedSignal) << false << colours;
+        QTest::newRow("posted event, colours") << int(QueuedWork::PostedEvent) << false << colours;
+        QTest::newRow("invokeMethod, refresh") << int(QueuedWork::InvokeMethod) << true << refresh;
+        QTest::newRow("queued signal, refresh") << int(QueuedWork::QueuedSignal) << true << refresh;
+    }
+
+    void unrelatedQueuedWorkRunsBetween()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, refresh);
+        QFETCH(QStringList, expected);
+
+        Tree t;
+        t.item("r1");
+        t.item("x", "r1");
+        t.item("r2");
+        t.item("w", "r2");
+        t.item("w1", "w");
+        for (const char *name : {"r1", "x", "r2", "w", "w1"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        SequenceLog log;
+        for (const char *name : {"r1", "x", "r2", "w", "w1"}) {
+            log.watch(t.theme(QString::fromLatin1(name)));
+        }
+        QueuedWork work(&log.entries);
+
+        t.theme("r1")->setCustomTextColor(QColor("#ff0000"));
+        work.queue(QueuedWork::Kind(kind));
+        if (refresh) {
+            t.theme("w")->setInherit(false);
+            QCOMPARE(log.take(), QStringList{"w colorSetChanged"});
+        } else {
+            t.theme("r2")->setCustomTextColor(QColor("#0000ff"));
+        }
+        QCOMPARE(log.take(), QStringList{});
+        turn();
+        QCOMPARE(log.take(), expected);
+    }
+
     // root -> l1 -> l2, and y. Work asked for while a turn runs waits for the next turn, also
     // when it is asked for by another queued call that was waiting before the themes' work.
     void workAskedForDuringATurnWaitsForTheNext()
@@ -1047,6 +1152,280 @@ private Q_SLOTS:
         QCOMPARE(seenInside, (QStringList{"r colorsChanged", "a colorsChanged", "b colorsChanged"}));
         settle();
         QCOMPARE(log.take(), seenInside);
+    }
+
+    // top -> r -> a, b, u -> c, d, with u unthemed and the others sharing top's record. r starts
+    // owning a record, and its refresh moves a, b, c and d to it; a handler of one of them
+    // deletes something the refresh has yet to reach, or has passed. The refresh goes on with
+    // what is left, and stops once the refreshing theme is gone.
+    void refreshSurvivesDeletionsByHandlers_data()
+    {
+        QTest::addColumn<QString>("handlerOn");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QStringList>("owners"); // of a, b, c and d, those left
+
+        QTest::newRow("an earlier sibling") << "b"
+                                            << "a" << QStringList{"r", "r", "r"};
+        QTest::newRow("a later item without theme, and the themes below it") << "b"
+                                                                             << "u" << QStringList{"r", "r"};
+        QTest::newRow("a later item further down") << "c"
+                                                   << "d" << QStringList{"r", "r", "r"};
+        QTest::newRow("the refreshing theme") << "a"
+                                              << "r's theme" << QStringList{"gone", "top", "top", "top"};
+    }
+
+    void refreshSurvivesDeletionsByHandlers()
+    {
+        QFETCH(QString, handlerOn);
+        QFETCH(QString, deleted);
+        QFETCH(QStringList, owners);
+
+        Tree t;
+        t.item("top");
+        t.item("r", "top");
+        t.item("a", "r");
+        t.item("b", "r");
+        t.item("u", "r");
+        t.item("c", "u");
+        t.item("d", "u");
+        for (const char *name : {"top", "r", "a", "b", "c", "d"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        bool done = false;
+        connect(t.theme(handlerOn), &PlatformTheme::colorSetChanged, this, [&] {
+            if (!done) {
+                done = true;
+                if (deleted == QLatin1String("r's theme")) {
+                    delete t.theme("r");
+                } else {
+                    delete t.nodes.take(deleted);
+                    if (deleted == QLatin1String("u")) {
+                        // Gone with u.
+                        t.nodes.remove(QStringLiteral("c"));
+                        t.nodes.remove(QStringLiteral("d"));
+                    }
+                }
+            }
+        });
+
+        t.theme("r")->setInherit(false);
+        settle();
+        QVERIFY(done);
+        QStringList left;
+        for (const char *name : {"a", "b", "c", "d"}) {
+            if (t.nodes.contains(QString::fromLatin1(name))) {
+                left << t.owner(QString::fromLatin1(name));
+            }
+        }
+        QCOMPARE(left, owners);
+    }
+
+    // r1 -> u -> c with u unthemed, r2 and top apart. Moving u under r2 is seen by no theme:
+    // c keeps r1's record until a descendant refresh reaches it. Refreshes walk QObject
+    // children, and moving an item changes its parent item only, so the refresh that finds
+    // c is that of the theme u is still a QObject child of.
+    void staleDescendantsAfterUnthemedReparent_data()
+    {
+        QTest::addColumn<bool>("moveQObjectParent"); // u's QObject parent moves to r2 as well
+        QTest::addColumn<QString>("reResolve"); // whose theme re-resolves afterwards, if any
+        QTest::addColumn<QString>("owner"); // of c's record once that has settled
+
+        QTest::newRow("stays stale while nothing refreshes") << false << QString() << "r1";
+        QTest::newRow("the old parent's refresh reaches it") << false << "r1"
+                                                             << "r2";
+        QTest::newRow("the new parent's refresh does not") << false << "r2"
+                                                           << "r1";
+        QTest::newRow("moved in both trees: the new parent's refresh reaches it") << true << "r2"
+                                                                                  << "r2";
+        QTest::newRow("moved in both trees: the old parent's refresh does not") << true << "r1"
+                                                                                << "r1";
+    }
+
+    void staleDescendantsAfterUnthemedReparent()
+    {
+        QFETCH(bool, moveQObjectParent);
+        QFETCH(QString, reResolve);
+        QFETCH(QString, owner);
+
+        Tree t;
+        t.item("r1");
+        t.item("u", "r1");
+        t.item("c", "u");
+        t.item("r2");
+        t.item("top");
+        for (const char *name : {"r1", "c", "r2"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        QCOMPARE(t.owner("c"), QStringLiteral("r1"));
+
+        auto u = qobject_cast<QQuickItem *>(t.nodes.value("u"));
+        u->setParentItem(qobject_cast<QQuickItem *>(t.nodes.value("r2")));
+        if (moveQObjectParent) {
+            u->setParent(t.nodes.value("r2"));
+        }
+        settle();
+        QCOMPARE(t.owner("c"), QStringLiteral("r1"));
+        // c's own search already finds r2: taking its record is a real change.
+        QCOMPARE(hex(t.theme("c")->textColor()), QStringLiteral("#31363b"));
+
+        if (!reResolve.isEmpty()) {
+            // An owner at the top that moves keeps its record, and refreshes its subtree.
+            qobject_cast<QQuickItem *>(t.nodes.value(reResolve))->setParentItem(qobject_cast<QQuickItem *>(t.nodes.value("top")));
+        }
+        settle();
+        QCOMPARE(t.owner("c"), owner);
+    }
+
+    // r1 -> a -> w, with a sharing r1's record and w unthemed; r2 -> u -> c with u unthemed.
+    // u moves under w (in both trees) while a descendant refresh of a is due: that refresh
+    // finds c, which then takes r1's record.
+    void pendingRefreshReachesAMovedSubtree_data()
+    {
+        QTest::addColumn<bool>("passedDown"); // a's refresh comes from r1's, else from a's own move
+        QTest::addColumn<int>("turnsBeforeMove");
+
+        QTest::newRow("a re-resolved itself") << false << 0;
+        QTest::newRow("r1's refresh re-resolved a") << true << 1;
+    }
+
+    void pendingRefreshReachesAMovedSubtree()
+    {
+        QFETCH(bool, passedDown);
+        QFETCH(int, turnsBeforeMove);
+
+        Tree t;
+        t.item("r1");
+        t.item("a", "r1");
+        t.item("b", "r1");
+        t.item("w", "a");
+        t.item("r2");
+        t.item("u", "r2");
+        t.item("c", "u");
+        t.item("top");
+        for (const char *name : {"r1", "a", "r2", "c"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        QCOMPARE((QStringList{t.owner("a"), t.owner("c")}), (QStringList{"r1", "r2"}));
+
+        const auto item = [&t](const char *name) {
+            return qobject_cast<QQuickItem *>(t.nodes.value(QString::fromLatin1(name)));
+        };
+        if (passedDown) {
+            // r1 keeps its record; its refresh re-resolves a, which keeps r1's record and
+            // asks for a refresh of its own.
+            item("r1")->setParentItem(item("top"));
+        } else {
+            // Under another item without a theme: a keeps r1's record.
+            item("a")->setParentItem(item("b"));
+        }
+        for (int i = 0; i < turnsBeforeMove; ++i) {
+            turn();
+        }
+        QCOMPARE(t.owner("a"), QStringLiteral("r1"));
+
+        item("u")->setParentItem(item("w"));
+        item("u")->setParent(item("w"));
+        QCOMPARE(t.owner("c"), QStringLiteral("r2"));
+        turn();
+        QCOMPARE(t.owner("c"), QStringLiteral("r1"));
+        settle();
+        QCOMPARE(t.owner("c"), QStringLiteral("r1"));
+    }
+
+    // root -> s -> o -> o1: s shares root's record, o owns one (inherit false), o1 shares o's.
+    // A re-resolve at the top reaches the owner below level by level, and the owner confirms
+    // its record again; the theme sharing it stays silent.
+    void reconfirmationReachesOwnersBelow()
+    {
+        Tree t;
+        t.item("root");
+        t.item("s", "root");
+        t.item("o", "s");
+        t.item("o1", "o");
+        t.item("top");
+        for (const char *name : {"root", "s", "o", "o1"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        t.theme("o")->setInherit(false);
+        settle();
+        QCOMPARE((QStringList{t.owner("s"), t.owner("o"), t.owner("o1")}), (QStringList{"root", "o", "o"}));
+        SequenceLog log;
+        for (const char *name : {"s", "o", "o1"}) {
+            log.watch(t.theme(QString::fromLatin1(name)));
+        }
+
+        qobject_cast<QQuickItem *>(t.nodes.value("root"))->setParentItem(qobject_cast<QQuickItem *>(t.nodes.value("top")));
+        const QList<QStringList> turns{
+            {}, {}, {"o colorSetChanged"}, {"o colorsChanged"}, {},
+        };
+        for (const QStringList &expected : turns) {
+            QCOMPARE(log.take(), expected);
+            turn();
+        }
+        settle();
+        QCOMPARE(log.take(), QStringList{});
+    }
+
+    // root -> l1 -> ... -> l5 with l3 and l5 owning records, themes created leaf first, as
+    // QML creates the attached objects of a declared tree: the records settle top-down, one
+    // level per turn, and each owner confirms its record each time a refresh reaches it.
+    void bottomUpCreation()
+    {
+        Tree t;
+        t.item("root");
+        t.item("l1", "root");
+        for (int i = 2; i <= 5; ++i) {
+            t.item(QStringLiteral("l%1").arg(i), QStringLiteral("l%1").arg(i - 1));
+        }
+        SequenceLog log;
+        for (const char *name : {"l5", "l4", "l3", "l2", "l1", "root"}) {
+            PlatformTheme *theme = t.theme(QString::fromLatin1(name));
+            if (qstrcmp(name, "l5") == 0 || qstrcmp(name, "l3") == 0) {
+                theme->setInherit(false);
+            }
+            log.watch(theme);
+        }
+        const auto owners = [&t] {
+            return QStringList{t.owner("l1"), t.owner("l2"), t.owner("l3"), t.owner("l4"), t.owner("l5")};
+        };
+        QCOMPARE(owners(), (QStringList{"l1", "l2", "l3", "l4", "l5"}));
+        log.take();
+
+        QList<QStringList> seen;
+        QList<QStringList> records;
+        for (int i = 0; i < 6; ++i) {
+            turn();
+            seen << log.take();
+            records << owners();
+        }
+        QCOMPARE(records,
+                 (QList<QStringList>{
+                     {"root", "l1", "l3", "l3", "l5"},
+                     {"root", "root", "l3", "l3", "l5"},
+                     {"root", "root", "l3", "l3", "l5"},
+                     {"root", "root", "l3", "l3", "l5"},
+                     {"root", "root", "l3", "l3", "l5"},
+                     {"root", "root", "l3", "l3", "l5"},
+                 }));
+        // An owner's confirmations are its colorSetChanged here; l5 is reached on every turn
+        // while refreshes pass down through l4.
+        QCOMPARE(seen,
+                 (QList<QStringList>{
+                     {"l5 colorsChanged", "l5 colorSetChanged", "l4 colorsChanged", "l4 colorSetChanged", "l3 colorsChanged",
+                      "l3 colorSetChanged", "l2 colorsChanged", "l2 colorSetChanged", "l1 colorsChanged", "l1 colorSetChanged",
+                      "root colorsChanged"},
+                     {"l5 colorsChanged", "l5 colorSetChanged", "l4 colorsChanged", "l3 colorsChanged", "l3 colorSetChanged",
+                      "l2 colorsChanged", "l2 colorSetChanged", "l1 colorsChanged"},
+                     {"l5 colorsChanged", "l5 colorSetChanged", "l3 colorsChanged", "l3 colorSetChanged", "l2 colorsChanged"},
+                     {"l5 colorsChanged", "l5 colorSetChanged", "l3 colorsChanged"},
+                     {"l5 colorsChanged", "l5 colorSetChanged"},
+                     {"l5 colorsChanged"},
+                 }));
+        settle();
+        QCOMPARE(log.take(), QStringList{});
     }
 
     void rootReconfirmsItsRecord()

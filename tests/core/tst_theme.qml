@@ -46,6 +46,43 @@ TestCase {
         }
     }
 
+    // Two items that own their records.
+    Component {
+        id: twoOwners
+        Item {
+            property alias first: first
+            property alias second: second
+            Item {
+                id: first
+                readonly property color text: Q.Theme.textColor
+            }
+            Item {
+                id: second
+                readonly property color text: Q.Theme.textColor
+            }
+        }
+    }
+
+    // Work queued with Qt.callLater between two theme changes runs between their
+    // notifications, as it would between two queued calls.
+    function test_callLaterBetweenThemeChanges() {
+        const item = createTemporaryObject(twoOwners, testCase);
+        for (let i = 0; i < 3; ++i)
+            wait(0);
+        let log = [];
+        item.first.Q.Theme.colorsChanged.connect(() => log.push("first"));
+        item.second.Q.Theme.colorsChanged.connect(() => log.push("second"));
+
+        item.first.Q.Theme.textColor = "#ff0000";
+        Qt.callLater(() => log.push("callLater"));
+        item.second.Q.Theme.textColor = "#0000ff";
+        compare(log, []);
+        tryVerify(() => log.length === 3);
+        compare(log, ["first", "callLater", "second"]);
+        compare(item.first.text, "#ff0000");
+        compare(item.second.text, "#0000ff");
+    }
+
     function test_attachedTheme() {
         const item = createTemporaryObject(themedPair, testCase);
         compare(item.text, "#31363b");

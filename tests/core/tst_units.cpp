@@ -555,7 +555,8 @@ private Q_SLOTS:
         QCOMPARE(singleton->fontMetrics(), metrics.data());
         QCOMPARE(singleton->property("fontMetrics").value<QObject *>(), metrics.data());
 
-        QuilloraTest::ignoreMessage(QtWarningMsg, "Units.fontMetrics.roundedIconSize is deprecated, use Units.iconSizes.roundedIconSize instead.");
+        QuilloraTest::ignoreMessage(QtWarningMsg,
+                                    "Units.fontMetrics.roundedIconSize is deprecated, use Units.iconSizes.roundedIconSize instead.");
         QVariant rounded;
         QVERIFY(QMetaObject::invokeMethod(metrics, "roundedIconSize", Q_RETURN_ARG(QVariant, rounded), Q_ARG(QVariant, 21)));
         QCOMPARE(rounded.toInt(), 16);

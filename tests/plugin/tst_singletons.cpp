@@ -54,13 +54,20 @@ int child(const QStringList &)
     QScopedPointer<QObject> object(
         create(engine.data(),
                "import QtQml 2.15\nimport org.vesk.quillora 2.0\n"
-               "QtObject { property int lines: Settings.mouseWheelScrollLines; property string style: Settings.style }"));
+               "QtObject { property int lines: Settings.mouseWheelScrollLines; property string style: Settings.style;"
+               " property bool menuBar: Settings.hasPlatformMenuBar }"));
     if (!object) {
         return 3;
     }
     QTextStream out(stdout);
     out << "lines: " << object->property("lines").toInt() << '\n';
     out << "style: " << object->property("style").toString() << '\n';
+    out << "menu bar: " << (object->property("menuBar").toBool() ? "yes" : "no") << '\n';
+    // The test platform theme counts its menu bars; the one made for the question is deleted later.
+    QCoreApplication *app = QCoreApplication::instance();
+    out << "menu bars made: " << app->property("menuBarsMade").toInt() << '\n';
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    out << "menu bars alive: " << app->property("menuBarsAlive").toInt() << '\n';
     return 0;
 }
 
@@ -274,33 +281,36 @@ private Q_SLOTS:
 
     void scrollLines_data()
     {
-        QTest::addColumn<QString>("where"); // "user", "system" or empty for no file
-        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("where"); // the configuration directories with the file
+        QTest::addColumn<QByteArray>("content"); // of the user's file; a system copy says 5
         QTest::addColumn<int>("lines");
 
-        QTest::newRow("no file") << QString() << QByteArray() << 3;
-        QTest::newRow("seven") << "user" << QByteArray("[Vesk]\nWheelScrollLines=7\n") << 7;
-        QTest::newRow("zero is raised to one") << "user" << QByteArray("[Vesk]\nWheelScrollLines=0\n") << 1;
-        QTest::newRow("negative is raised to one") << "user" << QByteArray("[Vesk]\nWheelScrollLines=-4\n") << 1;
-        QTest::newRow("not a number") << "user" << QByteArray("[Vesk]\nWheelScrollLines=many\n") << 1;
-        QTest::newRow("no key") << "user" << QByteArray("[Vesk]\nOther=7\n") << 3;
-        QTest::newRow("other group") << "user" << QByteArray("[Other]\nWheelScrollLines=7\n") << 3;
-        QTest::newRow("system configuration") << "system" << QByteArray("[Vesk]\nWheelScrollLines=5\n") << 5;
+        const QStringList user{"user"};
+        QTest::newRow("no file") << QStringList() << QByteArray() << 3;
+        QTest::newRow("seven") << user << QByteArray("[Vesk]\nWheelScrollLines=7\n") << 7;
+        QTest::newRow("zero is raised to one") << user << QByteArray("[Vesk]\nWheelScrollLines=0\n") << 1;
+        QTest::newRow("negative is raised to one") << user << QByteArray("[Vesk]\nWheelScrollLines=-4\n") << 1;
+        QTest::newRow("not a number") << user << QByteArray("[Vesk]\nWheelScrollLines=many\n") << 1;
+        QTest::newRow("no key") << user << QByteArray("[Vesk]\nOther=7\n") << 3;
+        QTest::newRow("other group") << user << QByteArray("[Other]\nWheelScrollLines=7\n") << 3;
+        // Only the user's configuration directory is read.
+        QTest::newRow("system copy only") << QStringList{"system"} << QByteArray() << 3;
+        QTest::newRow("user and system copies") << QStringList{"user", "system"} << QByteArray("[Vesk]\nWheelScrollLines=7\n") << 7;
     }
 
     // Read once per process: each case runs in a child with its own configuration directories.
     void scrollLines()
     {
-        QFETCH(QString, where);
+        QFETCH(QStringList, where);
         QFETCH(QByteArray, content);
         QFETCH(int, lines);
 
         QTemporaryDir config;
         QVERIFY(QDir(config.path()).mkdir(QStringLiteral("user")) && QDir(config.path()).mkdir(QStringLiteral("system")));
-        if (!where.isEmpty()) {
-            QFile file(config.filePath(where + QStringLiteral("/veskglobals")));
+        for (const QString &directory : qAsConst(where)) {
+            QFile file(config.filePath(directory + QStringLiteral("/veskglobals")));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
+            file.write(directory == QLatin1String("system") ? QByteArray("[Vesk]\nWheelScrollLines=5\n") : content);
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.filePath(QStringLiteral("user")));
@@ -338,6 +348,38 @@ private Q_SLOTS:
         const QuilloraTest::ChildResult result = QuilloraTest::runChild({}, env);
         QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
         QCOMPARE(childValue(result, QStringLiteral("style")), style);
+    }
+
+    void platformMenuBar_data()
+    {
+        QTest::addColumn<QString>("platformTheme");
+        QTest::addColumn<QString>("menuBar");
+        QTest::addColumn<QString>("made");
+
+        QTest::newRow("the platform makes a menu bar") << "quillora-menubar"
+                                                       << "yes"
+                                                       << "1";
+        QTest::newRow("the platform makes none") << "quillora-nomenubar"
+                                                 << "no"
+                                                 << "0";
+    }
+
+    // The platform theme is asked once, in a child that runs with a test platform theme.
+    void platformMenuBar()
+    {
+        QFETCH(QString, platformTheme);
+        QFETCH(QString, menuBar);
+        QFETCH(QString, made);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QUILLORA_TEST_QPA_PLUGINS_DIR));
+        env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), platformTheme);
+        const QuilloraTest::ChildResult result = QuilloraTest::runChild({}, env);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+        QCOMPARE(childValue(result, QStringLiteral("menu bar")), menuBar);
+        QCOMPARE(childValue(result, QStringLiteral("menu bars made")), made);
+        // Asking makes one, and it is released.
+        QCOMPARE(childValue(result, QStringLiteral("menu bars alive")), QStringLiteral("0"));
     }
 
     void inputMethodWrite_data()

@@ -23,7 +23,7 @@ namespace
 const char childVariable[] = "QUILLORA_QMLTEST_CHILD";
 
 // QtTest prints every message that a test did not announce with ignoreWarning() as a QWARN,
-// QCRITICAL or QFATAL line. The runner runs the tests in a child, passes its output through and
+// QSYSTEM (a critical message) or QFATAL line. The runner runs the tests in a child, passes its output through and
 // fails when such a line appears, so that a test file run directly fails as it does under ctest.
 int runGuarded(int argc, char **argv)
 {
@@ -46,7 +46,7 @@ int runGuarded(int argc, char **argv)
         while ((end = pending.indexOf('\n')) >= 0 || (flush && !pending.isEmpty())) {
             const QByteArray line = end >= 0 ? pending.left(end + 1) : pending;
             pending.remove(0, line.size());
-            if (line.startsWith("QWARN") || line.startsWith("QCRITICAL") || line.startsWith("QFATAL")
+            if (line.startsWith("QWARN") || line.startsWith("QSYSTEM") || line.startsWith("QCRITICAL") || line.startsWith("QFATAL")
                 || line.contains("Binding loop detected")) {
                 unexpected = true;
             }

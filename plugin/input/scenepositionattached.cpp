@@ -1,0 +1,112 @@
+#include "input/scenepositionattached.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace
+{
+// Truncation toward zero, kept inside int: a coordinate far out of range or not a number
+// must not turn into undefined behaviour.
+int truncated(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= double(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value <= double(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return int(value);
+}
+} // namespace
+
+class ScenePositionAttached::Private
+{
+public:
+    explicit Private(ScenePositionAttached *q)
+        : q(q)
+    {
+    }
+
+    // Watches @p from and each of its ancestors, appended in that order.
+    void watch(QQuickItem *from)
+    {
+        for (QQuickItem *item = from; item; item = item->parentItem()) {
+            watched.emplace_back(item);
+            QObject::connect(item, &QQuickItem::xChanged, q, &ScenePositionAttached::xChanged);
+            QObject::connect(item, &QQuickItem::yChanged, q, &ScenePositionAttached::yChanged);
+            QObject::connect(item, &QQuickItem::parentChanged, q, [this, item] {
+                reparented(item);
+            });
+        }
+    }
+
+    // The ancestors of @p item changed: forget them and watch the new ones.
+    void reparented(QQuickItem *item)
+    {
+        size_t index = 0;
+        while (index < watched.size() && watched[index] != item) {
+            ++index;
+        }
+        if (index == watched.size()) {
+            return;
+        }
+        while (watched.size() > index) {
+            if (QQuickItem *former = watched.back()) {
+                QObject::disconnect(former, nullptr, q, nullptr);
+            }
+            watched.pop_back();
+        }
+        watch(item);
+        Q_EMIT q->xChanged();
+        Q_EMIT q->yChanged();
+    }
+
+    template<typename Coordinate>
+    int sum(Coordinate coordinate) const
+    {
+        double total = 0;
+        for (QQuickItem *i = item; i; i = i->parentItem()) {
+            total += double((i->*coordinate)());
+        }
+        return truncated(total);
+    }
+
+    ScenePositionAttached *const q;
+    QPointer<QQuickItem> item;
+    // The item first, then its ancestors up to the root.
+    std::vector<QPointer<QQuickItem>> watched;
+};
+
+ScenePositionAttached::ScenePositionAttached(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(this))
+{
+    d->item = qobject_cast<QQuickItem *>(parent);
+    if (d->item) {
+        d->watch(d->item);
+    }
+}
+
+ScenePositionAttached::~ScenePositionAttached() = default;
+
+int ScenePositionAttached::x() const
+{
+    return d->sum(&QQuickItem::x);
+}
+
+int ScenePositionAttached::y() const
+{
+    return d->sum(&QQuickItem::y);
+}
+
+ScenePositionAttached *ScenePositionAttached::qmlAttachedProperties(QObject *object)
+{
+    return new ScenePositionAttached(object);
+}

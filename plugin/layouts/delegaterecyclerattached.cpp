@@ -1,0 +1,6 @@
+#include "layouts/delegaterecyclerattached.h"
+
+DelegateRecyclerAttached::DelegateRecyclerAttached(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,111 @@
+#include "layouts/formlayoutattached.h"
+
+FormLayoutAttached::FormLayoutAttached(QObject *parent)
+    : QObject(parent)
+    , m_buddyFor(qobject_cast<QQuickItem *>(parent))
+{
+}
+
+QString FormLayoutAttached::label() const
+{
+    return m_label;
+}
+
+void FormLayoutAttached::setLabel(const QString &label)
+{
+    if (label == m_label) {
+        return;
+    }
+    m_label = label;
+    Q_EMIT labelChanged();
+}
+
+int FormLayoutAttached::labelAlignment() const
+{
+    return m_labelAlignment;
+}
+
+void FormLayoutAttached::setLabelAlignment(int alignment)
+{
+    if (alignment == m_labelAlignment) {
+        return;
+    }
+    m_labelAlignment = alignment;
+    Q_EMIT labelAlignmentChanged();
+}
+
+bool FormLayoutAttached::isSection() const
+{
+    return m_isSection;
+}
+
+void FormLayoutAttached::setIsSection(bool section)
+{
+    if (section == m_isSection) {
+        return;
+    }
+    m_isSection = section;
+    Q_EMIT isSectionChanged();
+}
+
+bool FormLayoutAttached::checkable() const
+{
+    return m_checkable;
+}
+
+void FormLayoutAttached::setCheckable(bool checkable)
+{
+    if (checkable == m_checkable) {
+        return;
+    }
+    m_checkable = checkable;
+    Q_EMIT checkableChanged();
+}
+
+bool FormLayoutAttached::checked() const
+{
+    return m_checked;
+}
+
+void FormLayoutAttached::setChecked(bool checked)
+{
+    if (checked == m_checked) {
+        return;
+    }
+    m_checked = checked;
+    Q_EMIT checkedChanged();
+}
+
+bool FormLayoutAttached::enabled() const
+{
+    return m_enabled;
+}
+
+void FormLayoutAttached::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled) {
+        return;
+    }
+    m_enabled = enabled;
+    Q_EMIT enabledChanged();
+}
+
+QQuickItem *FormLayoutAttached::buddyFor() const
+{
+    return m_buddyFor;
+}
+
+void FormLayoutAttached::setBuddyFor(QQuickItem *buddy)
+{
+    // The buddy only ever moves down the item tree, one descendant at a time.
+    if (buddy == m_buddyFor || !buddy || !m_buddyFor || !m_buddyFor->isAncestorOf(buddy)) {
+        return;
+    }
+    m_buddyFor = buddy;
+    Q_EMIT buddyForChanged();
+}
+
+FormLayoutAttached *FormLayoutAttached::qmlAttachedProperties(QObject *object)
+{
+    return new FormLayoutAttached(object);
+}

@@ -1,0 +1,121 @@
+#include "layouts/sizegroup.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
+
+SizeGroup::SizeGroup(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SizeGroup::Mode SizeGroup::mode() const
+{
+    return m_mode;
+}
+
+void SizeGroup::setMode(Mode mode)
+{
+    if (mode == m_mode) {
+        return;
+    }
+    // Nothing is written until an item changes, joins, or relayout() is called.
+    m_mode = mode;
+    Q_EMIT modeChanged();
+}
+
+QQmlListProperty<QQuickItem> SizeGroup::items()
+{
+    return QQmlListProperty<QQuickItem>(this, nullptr, &SizeGroup::appendItem, &SizeGroup::itemCount, &SizeGroup::itemAt,
+                                        &SizeGroup::clearItems);
+}
+
+void SizeGroup::relayout()
+{
+    adjust(Both);
+}
+
+void SizeGroup::classBegin()
+{
+}
+
+void SizeGroup::componentComplete()
+{
+    adjust(Both);
+}
+
+void SizeGroup::appendItem(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
+{
+    auto group = static_cast<SizeGroup *>(list->object);
+    group->m_items.emplace_back(item);
+    if (item) {
+        auto &stored = group->m_connections[item];
+        QObject::disconnect(stored.first);
+        QObject::disconnect(stored.second);
+        stored.first = connect(item, &QQuickItem::implicitWidthChanged, group, [group] {
+            group->adjust(Width);
+        });
+        stored.second = connect(item, &QQuickItem::implicitHeightChanged, group, [group] {
+            group->adjust(Height);
+        });
+    }
+    group->adjust(group->m_mode);
+}
+
+int SizeGroup::itemCount(QQmlListProperty<QQuickItem> *list)
+{
+    return int(static_cast<SizeGroup *>(list->object)->m_items.size());
+}
+
+QQuickItem *SizeGroup::itemAt(QQmlListProperty<QQuickItem> *list, int index)
+{
+    const auto &items = static_cast<SizeGroup *>(list->object)->m_items;
+    return index >= 0 && index < int(items.size()) ? items[index].data() : nullptr;
+}
+
+void SizeGroup::clearItems(QQmlListProperty<QQuickItem> *list)
+{
+    auto group = static_cast<SizeGroup *>(list->object);
+    for (auto &entry : group->m_connections) {
+        QObject::disconnect(entry.second.first);
+        QObject::disconnect(entry.second.second);
+    }
+    group->m_connections.clear();
+    group->m_items.clear();
+}
+
+void SizeGroup::adjust(Mode change)
+{
+    if ((change == Height && m_mode == Width) || (change == Width && m_mode == Height) || m_mode == None) {
+        return;
+    }
+    const bool widths = m_mode == Width || m_mode == Both;
+    const bool heights = m_mode == Height || m_mode == Both;
+
+    qreal maxWidth = 0;
+    qreal maxHeight = 0;
+    for (const QPointer<QQuickItem> &item : m_items) {
+        if (!item) {
+            continue;
+        }
+        if (widths) {
+            maxWidth = qMax(maxWidth, item->implicitWidth());
+        }
+        if (heights) {
+            maxHeight = qMax(maxHeight, item->implicitHeight());
+        }
+    }
+
+    for (const QPointer<QQuickItem> &item : m_items) {
+        if (!item || !qmlEngine(item) || !qmlContext(item)) {
+            continue;
+        }
+        // Resolved in the item's own context, which knows the Layout attached type.
+        if (widths) {
+            QQmlProperty(item, QStringLiteral("Layout.preferredWidth"), qmlContext(item)).write(double(maxWidth));
+        }
+        if (heights) {
+            QQmlProperty(item, QStringLiteral("Layout.preferredHeight"), qmlContext(item)).write(double(maxHeight));
+        }
+    }
+}

@@ -1,0 +1,3 @@
+pragma Singleton
+import QtQml 2.15
+QtObject {}

@@ -1,0 +1,569 @@
+#include "faketextures.h"
+#include "quilloratest.h"
+
+#include "scenegraph/cornersgroup.h"
+#include "scenegraph/shadowedborderrectanglematerial.h"
+#include "scenegraph/shadowedbordertexturematerial.h"
+#include "scenegraph/shadowedrectanglenode.h"
+#include "scenegraph/shadowedtexturematerial.h"
+#include "scenegraph/shadowedtexturenode.h"
+
+#include <QSGAbstractRenderer>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+using NodeStep = std::function<void(ShadowedRectangleNode *)>;
+Q_DECLARE_METATYPE(NodeStep)
+Q_DECLARE_METATYPE(ShaderVariant)
+Q_DECLARE_METATYPE(QSGMaterialType *)
+
+namespace
+{
+// Records the dirty bits that nodes below its root report, as the scene graph's renderer sees
+// them.
+class DirtyRecorder : public QSGAbstractRenderer
+{
+public:
+    explicit DirtyRecorder(QSGRootNode *root)
+    {
+        watch(root);
+        states = {};
+    }
+    // The root does not learn of a renderer's destruction: detach first.
+    ~DirtyRecorder() override
+    {
+        watch(nullptr);
+    }
+    void renderScene(GLuint) override
+    {
+    }
+
+    QSGNode::DirtyState states;
+
+protected:
+    void watch(QSGRootNode *root)
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        setRootNode(root);
+        QT_WARNING_POP
+    }
+    void nodeChanged(QSGNode *, QSGNode::DirtyState state) override
+    {
+        states |= state;
+    }
+};
+
+// A node under a root, with a recorder watching it.
+struct Fixture {
+    QSGRootNode root;
+    ShadowedRectangleNode *node;
+    std::unique_ptr<DirtyRecorder> recorder;
+
+    explicit Fixture(ShadowedRectangleNode *n = new ShadowedRectangleNode)
+        : node(n)
+    {
+        root.appendChildNode(node);
+        recorder = std::make_unique<DirtyRecorder>(&root);
+    }
+    ~Fixture()
+    {
+        recorder.reset();
+    }
+
+    // The values an item of @p rect sends, in the items' order.
+    void apply(const QRectF &rect, bool framed = false)
+    {
+        node->applyFramed(framed);
+        node->applyRect(rect);
+    }
+    ShadowedRectangleMaterial *material() const
+    {
+        return static_cast<ShadowedRectangleMaterial *>(node->material());
+    }
+    ShadowedBorderRectangleMaterial *borderMaterial() const
+    {
+        return static_cast<ShadowedBorderRectangleMaterial *>(node->material());
+    }
+    QRectF quad() const
+    {
+        const QSGGeometry::TexturedPoint2D *v = node->geometry()->vertexDataAsTexturedPoint2D();
+        // A strip: top-left, bottom-left, top-right, bottom-right.
+        return QRectF(QPointF(v[0].x, v[0].y), QPointF(v[3].x, v[3].y));
+    }
+    bool dirty(int bit)
+    {
+        const bool set = recorder->states & bit;
+        recorder->states = {};
+        return set;
+    }
+};
+
+bool finite(const QVector4D &v)
+{
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()) && std::isfinite(v.w());
+}
+
+bool finite(const QVector2D &v)
+{
+    return std::isfinite(v.x()) && std::isfinite(v.y());
+}
+} // namespace
+
+class TestShadowedRectangleNode : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void normalisation_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<QVector4D>("radii");
+        QTest::addColumn<QVector2D>("aspect");
+        QTest::addColumn<QVector4D>("radius");
+        QTest::newRow("200x100, radius 10") << QRectF(0, 0, 200, 100) << QVector4D(10, 10, 10, 10) << QVector2D(2, 1)
+                                            << QVector4D(0.2f, 0.2f, 0.2f, 0.2f);
+        QTest::newRow("200x100, radius 80 clamps")
+            << QRectF(0, 0, 200, 100) << QVector4D(80, 80, 80, 80) << QVector2D(2, 1) << QVector4D(1, 1, 1, 1);
+        QTest::newRow("100x250 tall, one radius each")
+            << QRectF(5, 5, 100, 250) << QVector4D(0, 25, 50, 10) << QVector2D(1, 2.5f) << QVector4D(0, 0.5f, 1, 0.2f);
+        QTest::newRow("negative radius is square")
+            << QRectF(0, 0, 100, 100) << QVector4D(-5, 5, 0, 0) << QVector2D(1, 1) << QVector4D(0, 0.1f, 0, 0);
+    }
+    void normalisation()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(QVector4D, radii);
+        QFETCH(QVector2D, aspect);
+        QFETCH(QVector4D, radius);
+        Fixture f;
+        f.apply(rect);
+        f.node->applyRadii(radii);
+        QCOMPARE(f.material()->state.aspect, aspect);
+        QCOMPARE(f.material()->state.radius, radius);
+    }
+
+    void lengthsAndColours()
+    {
+        Fixture f;
+        f.apply(QRectF(0, 0, 200, 100), true);
+        f.node->applyShadowSize(10);
+        f.node->applyOffset(QVector2D(3, -4));
+        f.node->applyBorderWidth(5);
+        f.node->applyFillColor(QColor::fromRgbF(1, 0, 0, 0.5));
+        f.node->applyShadowColor(QColor::fromRgbF(0, 0, 1, 0.25));
+        f.node->applyBorderColor(QColor::fromRgbF(0, 1, 0, 1));
+        const ShadowedRectangleState &state = f.material()->state;
+        QCOMPARE(state.size, 0.2f);
+        QCOMPARE(state.offset, QVector2D(0.03f, -0.04f));
+        QCOMPARE(f.borderMaterial()->borderState.borderWidth, 0.05f);
+        // Premultiplied, as the scene graph blends.
+        const auto near = [](const QColor &c, qreal r, qreal g, qreal b, qreal a) {
+            const qreal e = 1.0 / 255;
+            return qAbs(c.redF() - r) < e && qAbs(c.greenF() - g) < e && qAbs(c.blueF() - b) < e && qAbs(c.alphaF() - a) < e;
+        };
+        QVERIFY(near(state.color, 0.5, 0, 0, 0.5));
+        QVERIFY(near(state.shadowColor, 0, 0, 0.25, 0.25));
+        QVERIFY(near(f.borderMaterial()->borderState.borderColor, 0, 1, 0, 1));
+    }
+
+    void quadGrowth_data()
+    {
+        QTest::addColumn<ShaderVariant>("variant");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QVector2D>("offset");
+        QTest::addColumn<QRectF>("quad");
+        QTest::addColumn<float>("normalisedSize");
+        QTest::newRow("full: size 10 and offset (3, 4) grow 15 a side")
+            << ShaderVariant::Full << QRectF(0, 0, 100, 100) << 10.0 << QVector2D(3, 4) << QRectF(-15, -15, 130, 130) << 0.2f;
+        QTest::newRow("low power: no growth") << ShaderVariant::LowPower << QRectF(0, 0, 100, 100) << 10.0 << QVector2D(3, 4)
+                                              << QRectF(0, 0, 100, 100) << 0.2f;
+        QTest::newRow("full, wide: twice the growth across")
+            << ShaderVariant::Full << QRectF(10, 20, 200, 100) << 10.0 << QVector2D() << QRectF(-10, 10, 240, 120) << 0.2f;
+        QTest::newRow("full, no shadow") << ShaderVariant::Full << QRectF(10, 20, 50, 60) << 0.0 << QVector2D() << QRectF(10, 20, 50, 60)
+                                         << 0.0f;
+        QTest::newRow("negative shadow size is none")
+            << ShaderVariant::Full << QRectF(0, 0, 50, 50) << -8.0 << QVector2D() << QRectF(0, 0, 50, 50) << 0.0f;
+    }
+    void quadGrowth()
+    {
+        QFETCH(ShaderVariant, variant);
+        QFETCH(QRectF, rect);
+        QFETCH(double, size);
+        QFETCH(QVector2D, offset);
+        QFETCH(QRectF, quad);
+        QFETCH(float, normalisedSize);
+        Fixture f;
+        f.node->setShaderVariant(variant);
+        f.apply(rect);
+        f.node->applyShadowSize(size);
+        f.node->applyOffset(offset);
+        f.node->rebuildGeometry();
+        QCOMPARE(f.quad(), quad);
+        QCOMPARE(f.material()->variant, variant);
+        QCOMPARE(f.material()->state.size, normalisedSize);
+        const QSGGeometry::TexturedPoint2D *v = f.node->geometry()->vertexDataAsTexturedPoint2D();
+        QCOMPARE(QRectF(QPointF(v[0].tx, v[0].ty), QPointF(v[3].tx, v[3].ty)), QRectF(0, 0, 1, 1));
+    }
+
+    // The normalised size stays the same when an item and its shadow grow together; the quad
+    // must still follow the shadow's reach in item units.
+    void quadFollowsProportionalResize()
+    {
+        Fixture f;
+        f.apply(QRectF(0, 0, 100, 100));
+        f.node->applyShadowSize(10);
+        f.node->applyOffset(QVector2D(3, 4));
+        f.node->rebuildGeometry();
+        QCOMPARE(f.quad(), QRectF(-15, -15, 130, 130));
+        f.node->applyRect(QRectF(0, 0, 200, 200));
+        f.node->applyShadowSize(20);
+        f.node->applyOffset(QVector2D(6, 8));
+        f.node->rebuildGeometry();
+        QCOMPARE(f.material()->state.size, 0.2f);
+        QCOMPARE(f.quad(), QRectF(-30, -30, 260, 260));
+    }
+
+    void emptyItemDrawsNothing_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("zero width") << QRectF(10, 10, 0, 100);
+        QTest::newRow("zero height") << QRectF(10, 10, 100, 0);
+        QTest::newRow("zero size") << QRectF(0, 0, 0, 0);
+        QTest::newRow("negative width") << QRectF(10, 10, -20, 100);
+        QTest::newRow("not a number") << QRectF(10, 10, nan, 100);
+    }
+    void emptyItemDrawsNothing()
+    {
+        QFETCH(QRectF, rect);
+        Fixture f;
+        // First a drawable item, so that every value really has to change.
+        f.apply(QRectF(0, 0, 200, 100), true);
+        const auto applyAll = [&f] {
+            f.node->applyShadowSize(10);
+            f.node->applyRadii(QVector4D(5, 5, 5, 5));
+            f.node->applyOffset(QVector2D(3, 4));
+            f.node->applyBorderWidth(2);
+            f.node->rebuildGeometry();
+        };
+        applyAll();
+        f.node->applyRect(rect);
+        applyAll();
+        const ShadowedRectangleState &state = f.material()->state;
+        QVERIFY(finite(state.aspect));
+        QVERIFY(std::isfinite(state.size));
+        QVERIFY(finite(state.radius));
+        QVERIFY(finite(state.offset));
+        QVERIFY(std::isfinite(f.borderMaterial()->borderState.borderWidth));
+        QCOMPARE(f.quad().size(), QSizeF(0, 0));
+    }
+
+    void materialSwitch_data()
+    {
+        QTest::addColumn<ShaderVariant>("variant");
+        QTest::addColumn<QSGMaterialType *>("fillType");
+        QTest::addColumn<QSGMaterialType *>("framedType");
+        // The renderer makes one shader per material type: each variant needs types of its own.
+        QTest::newRow("full") << ShaderVariant::Full << &ShadowedRectangleMaterial::staticType
+                              << &ShadowedBorderRectangleMaterial::staticType;
+        QTest::newRow("low power") << ShaderVariant::LowPower << &ShadowedRectangleMaterial::lowPowerType
+                                   << &ShadowedBorderRectangleMaterial::lowPowerType;
+    }
+    void materialSwitch()
+    {
+        QFETCH(ShaderVariant, variant);
+        QFETCH(QSGMaterialType *, fillType);
+        QFETCH(QSGMaterialType *, framedType);
+        Fixture f;
+        f.node->setShaderVariant(variant);
+        QVERIFY(!f.node->material());
+        f.node->applyFramed(false);
+        QCOMPARE(f.node->material()->type(), fillType);
+        QSGMaterial *fill = f.node->material();
+        f.node->applyFramed(false);
+        QCOMPARE(f.node->material(), fill);
+        f.node->applyRect(QRectF(0, 0, 100, 50));
+        // No border on the unbordered material: nothing to set, nothing dirty.
+        f.dirty(QSGNode::DirtyMaterial);
+        f.node->applyBorderWidth(4);
+        f.node->applyBorderColor(Qt::red);
+        QVERIFY(!f.dirty(QSGNode::DirtyMaterial));
+
+        f.node->applyFramed(true);
+        QCOMPARE(f.node->material()->type(), framedType);
+        QVERIFY(f.dirty(QSGNode::DirtyMaterial));
+        QSGMaterial *framed = f.node->material();
+        f.node->applyFramed(true);
+        QCOMPARE(f.node->material(), framed);
+        QVERIFY(!f.dirty(QSGNode::DirtyMaterial));
+        // The new material gets the aspect again, even for the same rectangle.
+        f.node->applyRect(QRectF(0, 0, 100, 50));
+        QCOMPARE(f.material()->state.aspect, QVector2D(2, 1));
+        f.node->applyBorderWidth(4);
+        QCOMPARE(f.borderMaterial()->borderState.borderWidth, 0.08f);
+
+        f.node->applyFramed(false);
+        QCOMPARE(f.node->material()->type(), fillType);
+        QVERIFY(f.dirty(QSGNode::DirtyMaterial));
+    }
+
+    void dirtyOnlyOnChange_data()
+    {
+        QTest::addColumn<NodeStep>("step");
+        QTest::addColumn<NodeStep>("noise");
+        QTest::addColumn<NodeStep>("change");
+        QTest::addColumn<int>("bit");
+        const auto rect = [](QRectF r) -> NodeStep {
+            return [r](ShadowedRectangleNode *n) {
+                n->applyRect(r);
+            };
+        };
+        const auto size = [](double s) -> NodeStep {
+            return [s](ShadowedRectangleNode *n) {
+                n->applyShadowSize(s);
+            };
+        };
+        const auto radii = [](float r) -> NodeStep {
+            return [r](ShadowedRectangleNode *n) {
+                n->applyRadii(QVector4D(r, r, r, r));
+            };
+        };
+        const auto offset = [](QVector2D o) -> NodeStep {
+            return [o](ShadowedRectangleNode *n) {
+                n->applyOffset(o);
+            };
+        };
+        const auto fill = [](QColor c) -> NodeStep {
+            return [c](ShadowedRectangleNode *n) {
+                n->applyFillColor(c);
+            };
+        };
+        const auto shadow = [](QColor c) -> NodeStep {
+            return [c](ShadowedRectangleNode *n) {
+                n->applyShadowColor(c);
+            };
+        };
+        const auto borderWidth = [](double w) -> NodeStep {
+            return [w](ShadowedRectangleNode *n) {
+                n->applyBorderWidth(w);
+            };
+        };
+        const auto borderColor = [](QColor c) -> NodeStep {
+            return [c](ShadowedRectangleNode *n) {
+                n->applyBorderColor(c);
+            };
+        };
+        const auto geometry = [](QRectF r) -> NodeStep {
+            return [r](ShadowedRectangleNode *n) {
+                n->applyRect(r);
+                n->rebuildGeometry();
+            };
+        };
+        const int material = QSGNode::DirtyMaterial;
+        // Resizing keeps the aspect of (100, 50): nothing for the shaders.
+        QTest::newRow("rect") << rect({0, 0, 100, 50}) << rect({0, 0, 100 + 1e-11, 50}) << rect({0, 0, 100, 60}) << material;
+        QTest::newRow("rect, same aspect") << rect({0, 0, 100, 50}) << rect({0, 0, 200, 100}) << rect({0, 0, 50, 100}) << material;
+        QTest::newRow("shadow size") << size(10) << size(10 * (1 + 1e-7)) << size(11) << material;
+        QTest::newRow("radii") << radii(10) << radii(10) << radii(11) << material;
+        QTest::newRow("offset") << offset({3, 4}) << offset({3, 4}) << offset({3, 5}) << material;
+        QTest::newRow("fill colour") << fill(Qt::red) << fill(QColor(255, 0, 0)) << fill(Qt::blue) << material;
+        QTest::newRow("shadow colour") << shadow(Qt::red) << shadow(QColor(255, 0, 0)) << shadow(QColor(255, 0, 0, 128)) << material;
+        QTest::newRow("border width") << borderWidth(2) << borderWidth(2 * (1 + 1e-7)) << borderWidth(3) << material;
+        QTest::newRow("border colour") << borderColor(Qt::red) << borderColor(Qt::red) << borderColor(Qt::green) << material;
+        QTest::newRow("geometry") << geometry({0, 0, 100, 50}) << geometry({0, 0, 100, 50}) << geometry({1, 0, 100, 50})
+                                  << int(QSGNode::DirtyGeometry);
+    }
+    void dirtyOnlyOnChange()
+    {
+        QFETCH(NodeStep, step);
+        QFETCH(NodeStep, noise);
+        QFETCH(NodeStep, change);
+        QFETCH(int, bit);
+        Fixture f;
+        f.apply(QRectF(0, 0, 100, 50), true);
+        step(f.node);
+        f.dirty(bit);
+        step(f.node);
+        QVERIFY2(!f.dirty(bit), "the same value again");
+        noise(f.node);
+        QVERIFY2(!f.dirty(bit), "a value that makes no difference to the shaders");
+        change(f.node);
+        QVERIFY2(f.dirty(bit), "a new value");
+    }
+
+    void compareForBatching()
+    {
+        const auto make = [](auto material) {
+            material->state.aspect = QVector2D(1.5f, 1);
+            material->state.size = 0.2f;
+            material->state.radius = QVector4D(0.1f, 0.1f, 0.2f, 0.2f);
+            material->state.color = Qt::white;
+            material->state.shadowColor = QColor(0, 0, 0, 100);
+            material->state.offset = QVector2D(0, 0.05f);
+            return material;
+        };
+        auto a = std::unique_ptr<ShadowedRectangleMaterial>(make(new ShadowedRectangleMaterial));
+        auto b = std::unique_ptr<ShadowedRectangleMaterial>(make(new ShadowedRectangleMaterial));
+        QCOMPARE(a->compare(b.get()), 0);
+        QCOMPARE(b->compare(a.get()), 0);
+        // Float noise and the shader variant keep them batched.
+        b->state.size *= 1 + 1e-7f;
+        b->state.radius *= 1 + 1e-7f;
+        b->variant = ShaderVariant::LowPower;
+        QCOMPARE(a->compare(b.get()), 0);
+        b->state.color = Qt::red;
+        QVERIFY(a->compare(b.get()) != 0);
+        QCOMPARE(a->compare(b.get()), -b->compare(a.get()));
+        b->state.color = Qt::white;
+        b->state.offset = QVector2D(0, 0.06f);
+        QVERIFY(a->compare(b.get()) != 0);
+
+        auto c = std::unique_ptr<ShadowedBorderRectangleMaterial>(make(new ShadowedBorderRectangleMaterial));
+        auto d = std::unique_ptr<ShadowedBorderRectangleMaterial>(make(new ShadowedBorderRectangleMaterial));
+        c->borderState.borderWidth = d->borderState.borderWidth = 0.05f;
+        QCOMPARE(c->compare(d.get()), 0);
+        d->borderState.borderWidth *= 1 + 1e-7f;
+        QCOMPARE(c->compare(d.get()), 0);
+        d->borderState.borderColor = Qt::red;
+        QVERIFY(c->compare(d.get()) != 0);
+    }
+
+    void compareTextures()
+    {
+        FakeTexture textures[2];
+        ShadowedTextureMaterial a;
+        ShadowedTextureMaterial b;
+        a.textureSource = b.textureSource = &textures[0];
+        QCOMPARE(a.compare(&b), 0);
+        b.textureSource = &textures[1];
+        // Ordered by the textures' addresses.
+        QCOMPARE(a.compare(&b), -1);
+        QCOMPARE(b.compare(&a), 1);
+        b.textureSource = &textures[0];
+        b.state.color = Qt::red;
+        QVERIFY(a.compare(&b) != 0);
+
+        ShadowedBorderTextureMaterial c;
+        ShadowedBorderTextureMaterial d;
+        c.textureSource = d.textureSource = &textures[1];
+        QCOMPARE(c.compare(&d), 0);
+        d.borderState.borderColor = Qt::red;
+        QVERIFY(c.compare(&d) != 0);
+        d.borderState.borderColor = c.borderState.borderColor;
+        d.textureSource = &textures[0];
+        QCOMPARE(c.compare(&d), 1);
+    }
+
+    void textureNodeFollowsItsProvider_data()
+    {
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("unbordered") << false;
+        QTest::newRow("bordered") << true;
+    }
+    void textureNodeFollowsItsProvider()
+    {
+        QFETCH(bool, framed);
+        auto node = new ShadowedTextureNode;
+        Fixture f(node);
+        QVERIFY(node->flags() & QSGNode::UsePreprocess);
+        f.apply(QRectF(0, 0, 50, 50), framed);
+        QCOMPARE(f.node->material()->type(), framed ? &ShadowedBorderTextureMaterial::staticType : &ShadowedTextureMaterial::staticType);
+        const auto textureSource = [&] {
+            return framed ? static_cast<ShadowedBorderTextureMaterial *>(f.node->material())->textureSource
+                          : static_cast<ShadowedTextureMaterial *>(f.node->material())->textureSource;
+        };
+
+        auto provider = std::make_unique<FakeProvider>();
+        FakeTexture plain;
+        provider->current = &plain;
+        f.dirty(QSGNode::DirtyMaterial);
+        node->applyTextureProvider(provider.get());
+        QVERIFY(f.dirty(QSGNode::DirtyMaterial));
+        node->applyTextureProvider(provider.get());
+        QVERIFY(!f.dirty(QSGNode::DirtyMaterial));
+        node->preprocess();
+        QCOMPARE(textureSource(), &plain);
+
+        // A new texture of the provider marks the node; the next frame takes it.
+        FakeAtlasTexture atlased;
+        provider->setTexture(&atlased);
+        QVERIFY(f.dirty(QSGNode::DirtyMaterial));
+        node->preprocess();
+        QCOMPARE(textureSource(), &atlased.copy);
+
+        FakeDynamicTexture dynamic;
+        provider->setTexture(&dynamic);
+        node->preprocess();
+        QCOMPARE(textureSource(), &dynamic);
+        QCOMPARE(dynamic.updates, 1);
+
+        // A gone provider leaves no dangling texture behind.
+        provider.reset();
+        f.dirty(QSGNode::DirtyMaterial);
+        node->preprocess();
+        QCOMPARE(textureSource(), nullptr);
+        QVERIFY(f.dirty(QSGNode::DirtyMaterial));
+
+        node->applyTextureProvider(nullptr);
+        node->preprocess();
+        QCOMPARE(textureSource(), nullptr);
+    }
+
+    void providerOutlivesNode()
+    {
+        FakeProvider provider;
+        {
+            auto node = std::make_unique<ShadowedTextureNode>();
+            node->applyTextureProvider(&provider);
+        }
+        // Would reach the deleted node if its connection had stayed.
+        FakeTexture texture;
+        provider.setTexture(&texture);
+        QCOMPARE(provider.listeners(), 0);
+    }
+
+    void resolvedRadii_data()
+    {
+        QTest::addColumn<QVector4D>("set"); // top-left, top-right, bottom-left, bottom-right; negative leaves unset
+        QTest::addColumn<QVector4D>("resolved"); // bottom-right, top-right, bottom-left, top-left
+        QTest::newRow("none set") << QVector4D(-1, -1, -1, -1) << QVector4D(10, 10, 10, 10);
+        QTest::newRow("top-left square") << QVector4D(0, -1, -1, -1) << QVector4D(10, 10, 10, 0);
+        QTest::newRow("each its own") << QVector4D(1, 2, 3, 4) << QVector4D(4, 2, 3, 1);
+        QTest::newRow("negative is unset") << QVector4D(-5, 2, -0.5f, -1) << QVector4D(10, 2, 10, 10);
+    }
+    void resolvedRadii()
+    {
+        QFETCH(QVector4D, set);
+        QFETCH(QVector4D, resolved);
+        CornersGroup corners;
+        corners.setTopLeft(set.x());
+        corners.setTopRight(set.y());
+        corners.setBottomLeft(set.z());
+        corners.setBottomRight(set.w());
+        QCOMPARE(corners.resolvedRadii(10), resolved);
+    }
+
+    void cornersCompareAsStored()
+    {
+        CornersGroup corners;
+        QSignalSpy changed(&corners, &CornersGroup::changed);
+        corners.setTopLeft(0.1);
+        QCOMPARE(changed.count(), 1);
+        // 0.1 is stored as the nearest float: writing it again changes nothing.
+        corners.setTopLeft(0.1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(corners.topLeft(), double(0.1f));
+        corners.setTopLeft(-1);
+        QCOMPARE(changed.count(), 2);
+    }
+};
+
+QUILLORA_TEST_MAIN(TestShadowedRectangleNode)
+
+#include "tst_shadowedrectanglenode.moc"
