@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QStyleHints>
 
@@ -1065,3 +1066,7 @@ void ColumnView::endDrag(bool snap)
     setDragging(false);
     content->snapTo(target);
 }
+
+// The meta-object code uses QList<QObject *> (visibleItems), which QQmlContext declares to the
+// meta-type system: compiled here, after that declaration, rather than among other moc files.
+#include "moc_columnview.cpp"
