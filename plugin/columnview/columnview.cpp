@@ -111,7 +111,6 @@ ColumnView::~ColumnView()
     // columns themselves stay with their owners.
     d->destroying = true;
     disconnect(this, &QQuickItem::activeFocusChanged, this, nullptr);
-    d->contentItem->m_view = nullptr;
     delete d->contentItem;
     d->contentItem = nullptr;
 }

@@ -90,7 +90,22 @@ ContentItem::ContentItem(ColumnView *view)
 
 ContentItem::~ContentItem()
 {
-    // Unparenting the columns below must not reach a view that is going away.
+    // Letting the columns go below (a hidden column becomes visible without its parent) must
+    // not reach a view that is going away.
+    // Children that left the list (contentChildren cleared) keep their connections too.
+    QList<QQuickItem *> items = childItems();
+    for (const Column &column : qAsConst(m_columns)) {
+        items.append(column.item);
+    }
+    for (QQuickItem *item : qAsConst(items)) {
+        if (auto attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false))) {
+            QObject::disconnect(attached, nullptr, this, nullptr);
+        }
+        QObject::disconnect(item, nullptr, this, nullptr);
+        if (m_view) {
+            QObject::disconnect(item, nullptr, m_view, nullptr);
+        }
+    }
     m_view = nullptr;
 }
 
@@ -541,16 +556,12 @@ void ContentItem::adoptChild(QQuickItem *child)
     const int position = indexOf(child);
     ColumnViewAttached *attached = position >= 0 ? m_columns[position].attached : attachedOf(child);
     attached->setView(m_view);
-    connect(attached, &ColumnViewAttached::fillWidthChanged, this, [this] {
-        m_view->requestLayout();
-    });
-    connect(attached, &ColumnViewAttached::reservedSpaceChanged, this, [this] {
-        m_view->requestLayout();
-    });
+    connect(attached, &ColumnViewAttached::fillWidthChanged, this, &ContentItem::requestViewLayout);
+    connect(attached, &ColumnViewAttached::reservedSpaceChanged, this, &ContentItem::requestViewLayout);
     child->setVisible(true);
     // An invisible column takes no space: hiding or showing one changes the layout.
     connect(child, &QQuickItem::visibleChanged, m_view, [this] {
-        m_view->requestLayout();
+        requestViewLayout();
     });
     if (position < 0) {
         // A child that arrived without the view (a Repeater's delegate, a parent set from
@@ -559,7 +570,7 @@ void ContentItem::adoptChild(QQuickItem *child)
         attached->setShouldDeleteOnRemove(false);
         connect(child, &QQuickItem::widthChanged, m_view, [this] {
             if (!m_arranging) {
-                m_view->requestLayout();
+                requestViewLayout();
             }
         });
         m_columns.append(Column{child, attached});
@@ -573,6 +584,13 @@ void ContentItem::adoptChild(QQuickItem *child)
     m_animateNextLayout = true;
     m_view->requestLayout();
     Q_EMIT m_view->countChanged();
+}
+
+void ContentItem::requestViewLayout()
+{
+    if (m_view) {
+        m_view->requestLayout();
+    }
 }
 
 void ContentItem::takeIn(QQuickItem *item)

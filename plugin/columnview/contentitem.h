@@ -91,6 +91,7 @@ private:
     void deleteTrailingSeparator(QQuickItem *column);
     void adoptChild(QQuickItem *child);
     void takeIn(QQuickItem *item);
+    void requestViewLayout();
     void slideFinished();
     void forgetVisible(QObject *column);
     void releaseLeadingSeparator(QQuickItem *column);

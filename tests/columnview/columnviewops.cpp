@@ -316,7 +316,11 @@ private:
 
     void changeView(Reader &reader)
     {
-        switch (reader.below(6)) {
+        switch (reader.below(7)) {
+        case 6:
+            // Hidden columns become visible when a hidden view lets them go at its end.
+            m_view->setVisible(!m_view->isVisible());
+            break;
         case 0:
             m_view->setColumnResizeMode(ColumnView::ColumnResizeMode(reader.below(3)));
             break;

@@ -476,6 +476,35 @@ TestCase {
         verifyConsistent(view);
     }
 
+    // Columns of a hidden view become visible as the view lets them go when it is destroyed;
+    // nothing of that may reach the view.
+    function test_destroyHiddenView_data() {
+        return [{tag: "added"}, {tag: "from a Repeater", repeater: true}];
+    }
+
+    function test_destroyHiddenView(data) {
+        var view = data.repeater ? repeaterViewComponent.createObject(testCase) : viewComponent.createObject(testCase);
+        if (!data.repeater) {
+            for (var i = 0; i < 3; ++i) {
+                view.addItem(page("P" + i));
+            }
+        }
+        var first = view.contentChildren[0];
+        var gone = false;
+        first.Component.destruction.connect(function () {
+            gone = true;
+        });
+        view.visible = false;
+        view.destroy();
+        tryVerify(function () {
+            return gone || first.parent === null;
+        });
+        wait(0);
+        compare(pages.every(function (p) {
+            return p === null || p.parent === null;
+        }), true);
+    }
+
     function test_focusGoesToTheCurrentColumn() {
         var view = makeView("ABC");
         view.currentIndex = 1;
