@@ -91,8 +91,8 @@ ContentItem::ContentItem(ColumnView *view)
 ContentItem::~ContentItem()
 {
     // Letting the columns go below (a hidden column becomes visible without its parent) must
-    // not reach a view that is going away.
-    // Children that left the list (contentChildren cleared) keep their connections too.
+    // not reach a view that is going away. Children that left the list (contentChildren was
+    // cleared) still have their connections too.
     QList<QQuickItem *> items = childItems();
     for (const Column &column : qAsConst(m_columns)) {
         items.append(column.item);
