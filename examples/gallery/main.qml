@@ -11,6 +11,7 @@ QQC2.ApplicationWindow {
     readonly property var pages: [
         { name: "basics", title: qsTr("Text and actions"), source: "pages/BasicsPage.qml" },
         { name: "theme", title: qsTr("Colours and units"), source: "pages/ThemePage.qml" },
+        { name: "columns", title: qsTr("Columns"), source: "pages/ColumnsPage.qml" },
         { name: "scrolling", title: qsTr("Scrolling"), source: "pages/ScrollingPage.qml" },
         { name: "mnemonics", title: qsTr("Mnemonics"), source: "pages/MnemonicsPage.qml" },
         { name: "toolbar", title: qsTr("Toolbar"), source: "pages/ToolBarPage.qml" },
