@@ -3,6 +3,7 @@
 #include "assetbundle.h"
 #include "i18n/languagechangeeventfilter.h"
 #include "loggingcategory.h"
+#include "pagerouter/pagepool.h"
 #include "types/applicationheaderstyle.h"
 #include "types/copyhelperprivate.h"
 #include "types/displayhint.h"
@@ -153,7 +154,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     // pending: WheelHandler (2.9) type
     // pending: WheelEvent (2.9) uncreatable
     registerComponent(uri, 10, "ListSectionHeader", "ListSectionHeader.qml");
-    // pending: PagePool (2.11) type
+    qmlRegisterType<PagePool>(uri, 2, 11, "PagePool");
     registerComponent(uri, 11, "PagePoolAction", "PagePoolAction.qml");
     registerComponent(uri, 11, "SwipeListItem2", "SwipeListItem2.qml");
     // pending: ShadowedRectangle (2.12) type
