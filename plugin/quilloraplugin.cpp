@@ -1,6 +1,7 @@
 #include "quilloraplugin.h"
 
 #include "assetbundle.h"
+#include "columnview/columnview.h"
 #include "i18n/languagechangeeventfilter.h"
 #include "loggingcategory.h"
 #include "pagerouter/pagepool.h"
@@ -147,7 +148,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     registerComponent(uri, 6, "LinkButton", "LinkButton.qml");
     registerComponent(uri, 6, "UrlButton", "UrlButton.qml");
     qmlRegisterSingletonType<CopyHelperPrivate>(privateUri, 2, 6, "CopyHelperPrivate", engineChildSingleton<CopyHelperPrivate>);
-    // pending: ColumnView (2.7) type + attached
+    qmlRegisterType<ColumnView>(uri, 2, 7, "ColumnView");
     registerComponent(uri, 7, "ActionTextField", "ActionTextField.qml");
     registerComponent(uri, 8, "SearchField", "SearchField.qml");
     registerComponent(uri, 8, "PasswordField", "PasswordField.qml");

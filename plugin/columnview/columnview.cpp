@@ -1,0 +1,1045 @@
+#include "columnview/columnview.h"
+
+#include "columnview/columnlayout_p.h"
+#include "columnview/contentitem.h"
+#include "columnview/qmlcomponentspool.h"
+#include "columnview/scrollintentionevent.h"
+#include "loggingcategory.h"
+
+#include <Quillora/units.h>
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QQmlEngine>
+#include <QStyleHints>
+
+namespace
+{
+ColumnViewAttached *attachedOf(QObject *object)
+{
+    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(object, true));
+}
+
+bool isRealMouse(const QMouseEvent *event)
+{
+    return event->source() == Qt::MouseEventNotSynthesized;
+}
+
+bool preventsStealing(const QQuickItem *item)
+{
+    return item->property("preventStealing").toBool();
+}
+
+int dragDistance()
+{
+    return QGuiApplication::styleHints()->startDragDistance();
+}
+
+// The column that holds @p item: its ancestor right below the content item. Null outside any
+// column; @p topmost then receives the highest ancestor reached.
+QQuickItem *columnOf(QQuickItem *item, const QQuickItem *contentItem, QQuickItem **topmost)
+{
+    QQuickItem *current = item;
+    while (current->parentItem()) {
+        if (current->parentItem() == contentItem) {
+            *topmost = current;
+            return current;
+        }
+        current = current->parentItem();
+    }
+    *topmost = current;
+    return nullptr;
+}
+} // namespace
+
+struct ColumnView::Private {
+    ContentItem *contentItem = nullptr;
+    QList<QPointer<QObject>> contentObjects;
+    QPointer<QQuickItem> currentItem;
+    QPointer<QmlComponentsPool> pool;
+    QMetaObject::Connection gridUnitConnection;
+    QMetaObject::Connection longDurationConnection;
+    qreal pressX = -1;
+    qreal pressY = -1;
+    qreal lastX = -1;
+    qreal lastY = -1;
+    qreal topPadding = 0;
+    qreal bottomPadding = 0;
+    int currentIndex = -1;
+    bool mousePressed = false;
+    bool interactive = true;
+    bool dragging = false;
+    bool moving = false;
+    bool separatorVisible = true;
+    bool completed = false;
+    bool acceptsMouse = false;
+    bool destroying = false;
+};
+
+ColumnView::ColumnView(QQuickItem *parent)
+    : QQuickItem(parent)
+    , d(new Private)
+{
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::BackButton | Qt::ForwardButton);
+    // Touch arrives as mouse events synthesized from it.
+    setAcceptTouchEvents(false);
+    setFiltersChildMouseEvents(true);
+
+    d->contentItem = new ContentItem(this);
+    d->contentItem->setParent(this);
+    d->contentItem->setParentItem(this);
+
+    connect(d->contentItem->m_slideAnimation, &QPropertyAnimation::finished, this, [this] {
+        setMoving(false);
+    });
+    connect(d->contentItem, &QQuickItem::widthChanged, this, &ColumnView::contentWidthChanged);
+    connect(d->contentItem, &QQuickItem::xChanged, this, &ColumnView::contentXChanged);
+    connect(this, &QQuickItem::activeFocusChanged, this, [this] {
+        if (hasActiveFocus() && d->currentItem) {
+            d->currentItem->forceActiveFocus();
+        }
+    });
+
+    attachedOf(this)->setView(this);
+    attachedOf(d->contentItem)->setView(this);
+}
+
+ColumnView::~ColumnView()
+{
+    // Nothing that happens while the columns are let go may reach this view any more. The
+    // columns themselves stay with their owners.
+    d->destroying = true;
+    disconnect(this, &QQuickItem::activeFocusChanged, this, nullptr);
+    d->contentItem->m_view = nullptr;
+    delete d->contentItem;
+    d->contentItem = nullptr;
+}
+
+ColumnViewAttached *ColumnView::qmlAttachedProperties(QObject *object)
+{
+    return new ColumnViewAttached(object);
+}
+
+ColumnView::ColumnResizeMode ColumnView::columnResizeMode() const
+{
+    return d->contentItem->m_resizeMode;
+}
+
+void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
+{
+    if (mode == d->contentItem->m_resizeMode) {
+        return;
+    }
+    d->contentItem->m_resizeMode = mode;
+    if (mode == SingleColumn && d->currentItem) {
+        d->contentItem->m_anchorColumn = d->currentItem;
+    }
+    d->contentItem->m_animateNextLayout = false;
+    polish();
+    Q_EMIT columnResizeModeChanged();
+}
+
+qreal ColumnView::columnWidth() const
+{
+    return d->contentItem->m_columnWidth;
+}
+
+void ColumnView::setColumnWidth(qreal width)
+{
+    // An explicit width is never overwritten by a change of the grid unit.
+    QObject::disconnect(d->gridUnitConnection);
+    if (width == d->contentItem->m_columnWidth) {
+        return;
+    }
+    d->contentItem->m_columnWidth = width;
+    d->contentItem->m_animateNextLayout = false;
+    polish();
+    Q_EMIT columnWidthChanged();
+}
+
+int ColumnView::count() const
+{
+    return d->contentItem->m_columns.size();
+}
+
+int ColumnView::currentIndex() const
+{
+    return d->currentIndex;
+}
+
+void ColumnView::setCurrentIndex(int index)
+{
+    if (index < -1 || index >= count()) {
+        return;
+    }
+    if (index == d->currentIndex) {
+        // The column at this index can change under it, when one before it is removed.
+        const QQuickItem *expected = index >= 0 ? d->contentItem->m_columns[index].item : nullptr;
+        if (expected != d->currentItem) {
+            applyCurrentIndex(index);
+        }
+        return;
+    }
+    applyCurrentIndex(index);
+}
+
+void ColumnView::applyCurrentIndex(int index)
+{
+    const bool indexChanged = index != d->currentIndex;
+    QQuickItem *item = index >= 0 ? d->contentItem->m_columns[index].item : nullptr;
+    const bool itemChanged = item != d->currentItem;
+    d->currentIndex = index;
+    d->currentItem = item;
+    if (item) {
+        item->forceActiveFocus();
+        scrollToCurrent();
+    }
+    if (indexChanged) {
+        Q_EMIT currentIndexChanged();
+    }
+    if (indexChanged || itemChanged) {
+        Q_EMIT currentItemChanged();
+    }
+}
+
+void ColumnView::scrollToCurrent()
+{
+    QQuickItem *item = d->currentItem;
+    ContentItem *content = d->contentItem;
+    QRectF mapped = item->mapRectToItem(this, QRectF(QPointF(0, 0), item->size()));
+    if (content->m_slideAnimation->state() == QAbstractAnimation::Running) {
+        mapped.moveLeft(mapped.left() + content->x() + content->m_slideAnimation->endValue().toInt());
+    }
+    const QRectF allowed(content->m_leftPinnedWidth, 0, width() - content->m_rightPinnedWidth - content->m_leftPinnedWidth, height());
+    // A finger on the screen is in charge of the position.
+    if (d->mousePressed) {
+        return;
+    }
+    if (!allowed.contains(mapped)) {
+        content->m_anchorColumn = item;
+        content->slideContentTo(content->m_leftPinnedWidth - item->x());
+    } else {
+        content->snapToNearestColumn();
+    }
+}
+
+void ColumnView::followCurrentItem()
+{
+    // After a reordering the current column keeps being current, wherever it went.
+    const int index = d->currentItem ? d->contentItem->indexOf(d->currentItem) : -1;
+    if (index != d->currentIndex || (index < 0 && d->currentItem)) {
+        applyCurrentIndex(index);
+    }
+}
+
+QQuickItem *ColumnView::currentItem() const
+{
+    return d->currentItem;
+}
+
+QQuickItem *ColumnView::contentItem() const
+{
+    return d->contentItem;
+}
+
+qreal ColumnView::contentX() const
+{
+    return -d->contentItem->x();
+}
+
+void ColumnView::setContentX(qreal x)
+{
+    d->contentItem->setX(ColumnLayout::roundHalfUp(-x));
+}
+
+qreal ColumnView::contentWidth() const
+{
+    return d->contentItem->width();
+}
+
+qreal ColumnView::topPadding() const
+{
+    return d->topPadding;
+}
+
+void ColumnView::setTopPadding(qreal padding)
+{
+    if (padding == d->topPadding) {
+        return;
+    }
+    d->topPadding = padding;
+    polish();
+    Q_EMIT topPaddingChanged();
+}
+
+qreal ColumnView::bottomPadding() const
+{
+    return d->bottomPadding;
+}
+
+void ColumnView::setBottomPadding(qreal padding)
+{
+    if (padding == d->bottomPadding) {
+        return;
+    }
+    d->bottomPadding = padding;
+    polish();
+    Q_EMIT bottomPaddingChanged();
+}
+
+int ColumnView::scrollDuration() const
+{
+    return d->contentItem->m_slideAnimation->duration();
+}
+
+void ColumnView::setScrollDuration(int duration)
+{
+    QObject::disconnect(d->longDurationConnection);
+    if (duration == d->contentItem->m_slideAnimation->duration()) {
+        return;
+    }
+    d->contentItem->m_slideAnimation->setDuration(duration);
+    Q_EMIT scrollDurationChanged();
+}
+
+bool ColumnView::separatorVisible() const
+{
+    return d->separatorVisible;
+}
+
+void ColumnView::setSeparatorVisible(bool visible)
+{
+    if (visible == d->separatorVisible) {
+        return;
+    }
+    d->separatorVisible = visible;
+    ContentItem *content = d->contentItem;
+    if (visible) {
+        for (const ContentItem::Column &column : qAsConst(content->m_columns)) {
+            if (QQuickItem *separator = content->leadingSeparatorFor(column.item)) {
+                separator->setVisible(true);
+            }
+            if (column.attached->isPinned()) {
+                if (QQuickItem *separator = content->trailingSeparatorFor(column.item)) {
+                    separator->setVisible(true);
+                }
+            }
+        }
+    } else {
+        for (const QPointer<QQuickItem> &separator : qAsConst(content->m_leadingSeparators)) {
+            if (separator) {
+                separator->setVisible(false);
+            }
+        }
+        for (const QPointer<QQuickItem> &separator : qAsConst(content->m_trailingSeparators)) {
+            if (separator) {
+                separator->setVisible(false);
+            }
+        }
+    }
+    // Pinned columns hold their trailing separator in their width.
+    polish();
+    Q_EMIT separatorVisibleChanged();
+}
+
+QList<QObject *> ColumnView::visibleItems() const
+{
+    return d->contentItem->m_visibleColumns;
+}
+
+QQuickItem *ColumnView::firstVisibleItem() const
+{
+    const QList<QObject *> &visible = d->contentItem->m_visibleColumns;
+    return visible.isEmpty() ? nullptr : static_cast<QQuickItem *>(visible.constFirst());
+}
+
+QQuickItem *ColumnView::lastVisibleItem() const
+{
+    const QList<QObject *> &visible = d->contentItem->m_visibleColumns;
+    return visible.isEmpty() ? nullptr : static_cast<QQuickItem *>(visible.constLast());
+}
+
+bool ColumnView::dragging() const
+{
+    return d->dragging;
+}
+
+bool ColumnView::moving() const
+{
+    return d->moving;
+}
+
+void ColumnView::setDragging(bool dragging)
+{
+    if (dragging == d->dragging) {
+        return;
+    }
+    setMoving(true);
+    d->dragging = dragging;
+    Q_EMIT draggingChanged();
+}
+
+void ColumnView::setMoving(bool moving)
+{
+    if (moving == d->moving) {
+        return;
+    }
+    d->moving = moving;
+    Q_EMIT movingChanged();
+}
+
+bool ColumnView::interactive() const
+{
+    return d->interactive;
+}
+
+void ColumnView::setInteractive(bool interactive)
+{
+    if (interactive == d->interactive) {
+        return;
+    }
+    d->interactive = interactive;
+    if (!interactive) {
+        endGestureOnDisable();
+    }
+    Q_EMIT interactiveChanged();
+}
+
+bool ColumnView::acceptsMouse() const
+{
+    return d->acceptsMouse;
+}
+
+void ColumnView::setAcceptsMouse(bool accepts)
+{
+    if (accepts == d->acceptsMouse) {
+        return;
+    }
+    d->acceptsMouse = accepts;
+    if (!accepts) {
+        endGestureOnDisable();
+    }
+    Q_EMIT acceptsMouseChanged();
+}
+
+void ColumnView::endGestureOnDisable()
+{
+    if (d->dragging) {
+        setDragging(false);
+    }
+    d->contentItem->snapToNearestColumn();
+    setKeepMouseGrab(false);
+}
+
+bool ColumnView::acceptsAsColumn(QQuickItem *item) const
+{
+    // The view itself, its content item or one of its ancestors cannot go into it.
+    return item && item != this && item != d->contentItem && !item->isAncestorOf(this);
+}
+
+void ColumnView::addItem(QQuickItem *item)
+{
+    insertItem(count(), item);
+}
+
+void ColumnView::insertItem(int pos, QQuickItem *item)
+{
+    if (!acceptsAsColumn(item) || containsItem(item)) {
+        return;
+    }
+    ContentItem *content = d->contentItem;
+    const int position = qBound(0, pos, count());
+    content->insertColumn(position, item);
+    // The current column moves along; the index says so at once, the signal comes below.
+    const bool shiftsCurrent = d->currentIndex >= 0 && d->currentIndex >= pos;
+    if (shiftsCurrent) {
+        ++d->currentIndex;
+    }
+    connect(item, &QObject::destroyed, content, [this](QObject *object) {
+        dropDestroyedColumn(object);
+    });
+    ColumnViewAttached *attached = content->m_columns[position].attached;
+    attached->setPreviousParent(item->parentItem());
+    attached->setShouldDeleteOnRemove(!item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
+    item->setParentItem(content);
+    item->forceActiveFocus();
+    content->updateIndices(position);
+
+    content->m_animateNextLayout = true;
+    content->arrangeColumns();
+
+    Q_EMIT contentChildrenChanged();
+    if (shiftsCurrent) {
+        Q_EMIT currentIndexChanged();
+    }
+    Q_EMIT itemInserted(pos, item);
+}
+
+void ColumnView::replaceItem(int pos, QQuickItem *item)
+{
+    if (pos < 0 || pos >= count()) {
+        qCWarning(QuilloraLog) << "Position" << pos << "passed to ColumnView::replaceItem is out of range.";
+        return;
+    }
+    if (!item) {
+        qCWarning(QuilloraLog) << "Null item passed to ColumnView::replaceItem.";
+        return;
+    }
+    ContentItem *content = d->contentItem;
+    QQuickItem *old = content->m_columns[pos].item;
+    if (!acceptsAsColumn(item) || item == old) {
+        return;
+    }
+
+    if (pos <= d->currentIndex) {
+        setCurrentIndex(d->currentIndex - 1);
+    }
+    content->detachColumn(old);
+    old->setVisible(false);
+    disposeOfColumn(old);
+    Q_EMIT itemRemoved(old);
+
+    if (!containsItem(item)) {
+        const int position = qBound(0, pos, count());
+        content->insertColumn(position, item);
+        const bool shiftsCurrent = pos <= d->currentIndex;
+        if (shiftsCurrent) {
+            ++d->currentIndex;
+        }
+        connect(item, &QObject::destroyed, content, [this](QObject *object) {
+            dropDestroyedColumn(object);
+        });
+        ColumnViewAttached *attached = content->m_columns[position].attached;
+        attached->setPreviousParent(item->parentItem());
+        attached->setShouldDeleteOnRemove(!item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
+        item->setParentItem(content);
+        content->updateIndices(position);
+        if (shiftsCurrent) {
+            Q_EMIT currentIndexChanged();
+        }
+        Q_EMIT itemInserted(pos, item);
+    }
+
+    content->m_animateNextLayout = false;
+    content->arrangeColumns();
+    Q_EMIT contentChildrenChanged();
+}
+
+void ColumnView::moveItem(int from, int to)
+{
+    const int n = count();
+    if (from < 0 || from >= n || to < 0 || to >= n || from == to) {
+        return;
+    }
+    ContentItem *content = d->contentItem;
+    content->m_columns.move(from, to);
+    content->m_animateNextLayout = true;
+    content->updateIndices(qMin(from, to));
+
+    const int current = d->currentIndex;
+    int moved = current;
+    if (current == from) {
+        moved = to;
+    } else if (from < current && current <= to) {
+        moved = current - 1;
+    } else if (to <= current && current < from) {
+        moved = current + 1;
+    }
+    if (moved != current) {
+        d->currentIndex = moved;
+        Q_EMIT currentIndexChanged();
+    }
+    polish();
+    Q_EMIT contentChildrenChanged();
+}
+
+QQuickItem *ColumnView::removeItem(const QVariant &item)
+{
+    if (item.canConvert<QQuickItem *>()) {
+        return removeItem(item.value<QQuickItem *>());
+    }
+    bool isNumber = false;
+    const int index = item.toInt(&isNumber);
+    if (isNumber) {
+        return removeItem(index);
+    }
+    return nullptr;
+}
+
+QQuickItem *ColumnView::removeItem(int index)
+{
+    if (index < 0 || index >= count()) {
+        return nullptr;
+    }
+    return removeItem(d->contentItem->m_columns[index].item);
+}
+
+QQuickItem *ColumnView::removeItem(QQuickItem *item)
+{
+    ContentItem *content = d->contentItem;
+    const int position = item ? content->indexOf(item) : -1;
+    if (position < 0) {
+        return nullptr;
+    }
+    if (position <= d->currentIndex) {
+        setCurrentIndex(d->currentIndex - 1);
+    }
+    content->detachColumn(item);
+    item->setVisible(false);
+    disposeOfColumn(item);
+    Q_EMIT contentChildrenChanged();
+    Q_EMIT itemRemoved(item);
+    return item;
+}
+
+void ColumnView::disposeOfColumn(QQuickItem *item)
+{
+    auto attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false));
+    if (attached && attached->shouldDeleteOnRemove()) {
+        item->deleteLater();
+        return;
+    }
+    QQuickItem *parent = attached ? attached->previousParent() : nullptr;
+    // Given back to the view itself it would become a column again at once.
+    if (parent == this || parent == d->contentItem || (parent && item->isAncestorOf(parent))) {
+        parent = nullptr;
+    }
+    item->setParentItem(parent);
+}
+
+void ColumnView::dropDestroyedColumn(QObject *object)
+{
+    // Normally the child-removed handling has detached the column already. When it has not,
+    // the object is half destroyed: only its address is used.
+    ContentItem *content = d->contentItem;
+    if (d->destroying || !content) {
+        return;
+    }
+    const int position = content->indexOf(object);
+    if (position < 0) {
+        return;
+    }
+    QQuickItem *item = content->m_columns[position].item;
+    content->m_columns.remove(position);
+    content->forgetVisible(object);
+    if (QQuickItem *separator = content->m_leadingSeparators.take(item)) {
+        separator->deleteLater();
+    }
+    if (QQuickItem *separator = content->m_trailingSeparators.take(item)) {
+        separator->deleteLater();
+    }
+    content->updateIndices(position);
+
+    // The same outcome as removing it: the column before it becomes current.
+    int current = d->currentIndex;
+    if (position <= current) {
+        current = current - 1;
+        if (position <= current) {
+            current = content->m_columns.isEmpty() ? -1 : qBound(0, position - 1, content->m_columns.size() - 1);
+        }
+    }
+    const QQuickItem *expected = current >= 0 ? content->m_columns[current].item : nullptr;
+    if (current != d->currentIndex || expected != d->currentItem) {
+        applyCurrentIndex(current);
+    }
+
+    content->refreshVisibleColumns();
+    content->m_animateNextLayout = true;
+    polish();
+    Q_EMIT countChanged();
+    Q_EMIT contentChildrenChanged();
+    Q_EMIT itemRemoved(item);
+}
+
+QQuickItem *ColumnView::pop(QQuickItem *item)
+{
+    // At most as many rounds as there are columns now, so that a handler that adds columns
+    // back cannot keep it going forever.
+    QQuickItem *removed = nullptr;
+    for (int rounds = count(); rounds > 0 && count() > 0; --rounds) {
+        QQuickItem *last = d->contentItem->m_columns.constLast().item;
+        if (last == item) {
+            break;
+        }
+        removed = removeItem(last);
+        if (!item) {
+            break;
+        }
+    }
+    return removed;
+}
+
+void ColumnView::clear()
+{
+    for (int rounds = count(); rounds > 0 && count() > 0; --rounds) {
+        removeItem(d->contentItem->m_columns.constFirst().item);
+    }
+    d->contentItem->m_columns.clear();
+    if (d->currentIndex != -1) {
+        applyCurrentIndex(-1);
+    }
+    Q_EMIT contentChildrenChanged();
+}
+
+bool ColumnView::containsItem(QQuickItem *item)
+{
+    return item && d->contentItem->indexOf(item) >= 0;
+}
+
+QQuickItem *ColumnView::itemAt(qreal x, qreal y)
+{
+    return d->contentItem->childAtPoint(x, y);
+}
+
+void ColumnView::adoptColumn(QQuickItem *item, bool mayDelete)
+{
+    if (!acceptsAsColumn(item) || containsItem(item)) {
+        return;
+    }
+    ContentItem *content = d->contentItem;
+    const int position = count();
+    content->insertColumn(position, item);
+    connect(item, &QObject::destroyed, content, [this](QObject *object) {
+        dropDestroyedColumn(object);
+    });
+    ColumnViewAttached *attached = content->m_columns[position].attached;
+    attached->setPreviousParent(item->parentItem());
+    attached->setShouldDeleteOnRemove(mayDelete && !item->parentItem()
+                                      && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
+    item->setParentItem(content);
+    content->updateIndices(position);
+    Q_EMIT contentChildrenChanged();
+}
+
+QQmlListProperty<QQuickItem> ColumnView::contentChildren()
+{
+    return QQmlListProperty<QQuickItem>(this, nullptr, appendContentChild, contentChildCount, contentChildAt, clearContentChildren);
+}
+
+void ColumnView::appendContentChild(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
+{
+    static_cast<ColumnView *>(list->object)->adoptColumn(item, true);
+}
+
+int ColumnView::contentChildCount(QQmlListProperty<QQuickItem> *list)
+{
+    return static_cast<ColumnView *>(list->object)->count();
+}
+
+QQuickItem *ColumnView::contentChildAt(QQmlListProperty<QQuickItem> *list, int index)
+{
+    auto view = static_cast<ColumnView *>(list->object);
+    if (index < 0 || index >= view->count()) {
+        return nullptr;
+    }
+    return view->d->contentItem->m_columns[index].item;
+}
+
+void ColumnView::clearContentChildren(QQmlListProperty<QQuickItem> *list)
+{
+    // Only the list: the items keep their parent, separators and connections.
+    auto view = static_cast<ColumnView *>(list->object);
+    view->d->contentItem->m_columns.clear();
+    if (view->d->currentIndex != -1) {
+        view->applyCurrentIndex(-1);
+    }
+    Q_EMIT view->contentChildrenChanged();
+}
+
+QQmlListProperty<QObject> ColumnView::contentData()
+{
+    return QQmlListProperty<QObject>(this, nullptr, appendContentData, contentDataCount, contentDataAt, clearContentData);
+}
+
+void ColumnView::appendContentData(QQmlListProperty<QObject> *list, QObject *object)
+{
+    auto view = static_cast<ColumnView *>(list->object);
+    if (!object) {
+        return;
+    }
+    view->d->contentObjects.append(object);
+    auto item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        object->setParent(view);
+        return;
+    }
+    if (item->inherits("QQuickRepeater")) {
+        // Its delegates become children of the view, which takes them as columns.
+        item->setParentItem(view);
+        ContentItem *content = view->d->contentItem;
+        connect(item, SIGNAL(modelChanged()), content, SLOT(updateRepeaterModel()));
+        connect(item, &QObject::destroyed, content, [content](QObject *repeater) {
+            content->m_repeaterModels.remove(repeater);
+        });
+        return;
+    }
+    // Declared columns belong to the document that declares them.
+    view->adoptColumn(item, view->d->completed);
+}
+
+int ColumnView::contentDataCount(QQmlListProperty<QObject> *list)
+{
+    return static_cast<ColumnView *>(list->object)->d->contentObjects.size();
+}
+
+QObject *ColumnView::contentDataAt(QQmlListProperty<QObject> *list, int index)
+{
+    const auto &objects = static_cast<ColumnView *>(list->object)->d->contentObjects;
+    return index >= 0 && index < objects.size() ? objects[index].data() : nullptr;
+}
+
+void ColumnView::clearContentData(QQmlListProperty<QObject> *list)
+{
+    static_cast<ColumnView *>(list->object)->d->contentObjects.clear();
+}
+
+void ColumnView::classBegin()
+{
+    // Before the document assigns its properties, so that explicit values win.
+    d->pool = QmlComponentsPool::poolForEngine(qmlEngine(this));
+    if (d->pool && d->pool->units()) {
+        QmlComponentsPool *pool = d->pool;
+        const auto followGridUnit = [this, pool] {
+            if (Quillora::Units *units = pool->units()) {
+                d->contentItem->m_columnWidth = 20 * units->gridUnit();
+                Q_EMIT columnWidthChanged();
+                // Columns with an explicit reserved space would not ask for it themselves.
+                polish();
+            }
+        };
+        const auto followLongDuration = [this, pool] {
+            if (Quillora::Units *units = pool->units()) {
+                d->contentItem->m_slideAnimation->setDuration(units->longDuration());
+                Q_EMIT scrollDurationChanged();
+            }
+        };
+        d->gridUnitConnection = connect(pool, &QmlComponentsPool::gridUnitChanged, this, followGridUnit);
+        d->contentItem->m_columnWidth = 20 * pool->units()->gridUnit();
+        Q_EMIT columnWidthChanged();
+        d->longDurationConnection = connect(pool, &QmlComponentsPool::longDurationChanged, this, followLongDuration);
+        d->contentItem->m_slideAnimation->setDuration(pool->units()->longDuration());
+        Q_EMIT scrollDurationChanged();
+    }
+    QQuickItem::classBegin();
+}
+
+void ColumnView::componentComplete()
+{
+    d->completed = true;
+    QQuickItem::componentComplete();
+}
+
+void ColumnView::updatePolish()
+{
+    d->contentItem->arrangeColumns();
+}
+
+void ColumnView::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemChildAddedChange && !d->destroying && d->contentItem && value.item != d->contentItem
+        && !value.item->inherits("QQuickRepeater")) {
+        // A child that lands on the view itself, like a Repeater's delegate, becomes a column.
+        addItem(value.item);
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+void ColumnView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    ContentItem *content = d->contentItem;
+    content->setY(d->topPadding);
+    content->setHeight(newGeometry.height() - d->topPadding - d->bottomPadding);
+    content->m_animateNextLayout = false;
+    polish();
+    content->refreshVisibleColumns();
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+}
+
+bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
+{
+    ContentItem *content = d->contentItem;
+    if (!d->interactive || item == content) {
+        return QQuickItem::childMouseEventFilter(item, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto me = static_cast<QMouseEvent *>(event);
+        if (me->button() != Qt::LeftButton) {
+            return false;
+        }
+        QQuickItem *topmost = nullptr;
+        if (QQuickItem *column = columnOf(item, content, &topmost)) {
+            const int index = content->indexOf(column);
+            if (index >= 0) {
+                setCurrentIndex(index);
+            }
+        }
+        if (isRealMouse(me) && !d->acceptsMouse) {
+            me->setAccepted(false);
+            return false;
+        }
+        content->m_slideAnimation->stop();
+        if (preventsStealing(item)) {
+            content->snapToNearestColumn();
+            return false;
+        }
+        const QPointF position = mapFromScene(me->windowPos());
+        d->pressX = d->lastX = position.x();
+        d->pressY = d->lastY = position.y();
+        d->mousePressed = true;
+        me->setAccepted(false);
+        setKeepMouseGrab(false);
+        return QQuickItem::childMouseEventFilter(item, event);
+    }
+    case QEvent::MouseMove: {
+        auto me = static_cast<QMouseEvent *>(event);
+        if ((isRealMouse(me) && !d->acceptsMouse) || !(me->buttons() & Qt::LeftButton)) {
+            return false;
+        }
+        const QPointF position = mapFromScene(me->windowPos());
+        QQuickItem *topmost = nullptr;
+        QQuickItem *column = columnOf(item, content, &topmost);
+        ColumnViewAttached *attached = attachedOf(column ? column : topmost);
+        if (column && attached->preventStealing()) {
+            return false;
+        }
+        ScrollIntentionEvent intention(QPointF(position.x() - d->lastX, position.y() - d->lastY));
+        Q_EMIT attached->scrollIntention(&intention);
+        const bool intentionAccepted = intention.isAccepted();
+        if (intentionAccepted) {
+            me->setAccepted(true);
+        }
+
+        if ((!keepMouseGrab() && item->keepMouseGrab()) || preventsStealing(item)) {
+            content->snapToNearestColumn();
+            d->lastX = position.x();
+            d->lastY = position.y();
+            return false;
+        }
+
+        setDragging(keepMouseGrab() || qAbs(position.x() - d->pressX) > 3 * dragDistance());
+        const qreal step = position.x() - d->lastX;
+        if (d->dragging) {
+            content->moveContentTo(content->x() + step);
+        }
+        content->m_lastDragStep = step;
+        d->lastX = position.x();
+        d->lastY = position.y();
+
+        setKeepMouseGrab(d->dragging);
+        me->setAccepted(d->dragging);
+        return d->dragging && !intentionAccepted;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto me = static_cast<QMouseEvent *>(event);
+        if (preventsStealing(item)) {
+            return false;
+        }
+        if (me->button() == Qt::ForwardButton) {
+            setCurrentIndex(d->currentIndex + 1);
+            me->setAccepted(true);
+            return true;
+        }
+        if (me->button() == Qt::BackButton && d->currentIndex >= 1) {
+            setCurrentIndex(d->currentIndex - 1);
+            me->setAccepted(true);
+            return true;
+        }
+        if ((isRealMouse(me) && !d->acceptsMouse) || me->button() != Qt::LeftButton) {
+            return false;
+        }
+        d->mousePressed = false;
+        if (d->dragging) {
+            // While dragging is still on, so that the direction of the last step decides.
+            content->snapToNearestColumn();
+            content->m_lastDragStep = 0;
+            setDragging(false);
+        }
+        const bool grabbed = keepMouseGrab();
+        setKeepMouseGrab(false);
+        me->setAccepted(grabbed);
+        return grabbed;
+    }
+    default:
+        return QQuickItem::childMouseEventFilter(item, event);
+    }
+}
+
+void ColumnView::mousePressEvent(QMouseEvent *event)
+{
+    if (isRealMouse(event) && !d->acceptsMouse) {
+        event->setAccepted(false);
+        return;
+    }
+    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+        event->accept();
+        return;
+    }
+    if (!d->interactive) {
+        return;
+    }
+    d->contentItem->snapToNearestColumn();
+    d->pressX = d->lastX = event->localPos().x();
+    d->mousePressed = true;
+    setKeepMouseGrab(false);
+    event->accept();
+}
+
+void ColumnView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & (Qt::BackButton | Qt::ForwardButton)) {
+        event->accept();
+        return;
+    }
+    if (!d->interactive) {
+        return;
+    }
+    const qreal x = event->localPos().x();
+    setDragging(keepMouseGrab() || qAbs(x - d->pressX) > 2 * dragDistance());
+    setKeepMouseGrab(d->dragging);
+    const qreal rounded = ColumnLayout::roundHalfUp(x);
+    ContentItem *content = d->contentItem;
+    if (d->dragging) {
+        content->moveContentTo(content->x() + rounded - d->lastX);
+    }
+    content->m_lastDragStep = rounded - d->lastX;
+    d->lastX = rounded;
+    event->accept();
+}
+
+void ColumnView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::ForwardButton) {
+        setCurrentIndex(d->currentIndex + 1);
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::BackButton && d->currentIndex >= 1) {
+        setCurrentIndex(d->currentIndex - 1);
+        event->accept();
+        return;
+    }
+    d->mousePressed = false;
+    if (!d->interactive) {
+        return;
+    }
+    ContentItem *content = d->contentItem;
+    content->snapToNearestColumn();
+    content->m_lastDragStep = 0;
+    setDragging(false);
+    setKeepMouseGrab(false);
+    event->accept();
+}
+
+void ColumnView::mouseUngrabEvent()
+{
+    d->mousePressed = false;
+    ContentItem *content = d->contentItem;
+    if (content->m_slideAnimation->state() != QAbstractAnimation::Running) {
+        content->snapToNearestColumn();
+    }
+    content->m_lastDragStep = 0;
+    setDragging(false);
+    setKeepMouseGrab(false);
+}

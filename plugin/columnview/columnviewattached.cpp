@@ -1,0 +1,184 @@
+#include "columnview/columnviewattached.h"
+
+#include "columnview/columnview.h"
+#include "columnview/scrollintentionevent.h"
+
+#include <QQuickItem>
+
+ColumnViewAttached::ColumnViewAttached(QObject *parent)
+    : QObject(parent)
+{
+    // Known to the meta-type system before QML binds a handler of scrollIntention.
+    qRegisterMetaType<ScrollIntentionEvent *>();
+}
+
+ColumnViewAttached::~ColumnViewAttached() = default;
+
+int ColumnViewAttached::index() const
+{
+    return m_index;
+}
+
+void ColumnViewAttached::setIndex(int index)
+{
+    // The layout writes every column's index, which keeps "the last column fills" current.
+    if (!m_fillWidthExplicit && m_view) {
+        const bool fill = index == m_view->count() - 1;
+        if (fill != m_fillWidth) {
+            m_fillWidth = fill;
+            Q_EMIT fillWidthChanged();
+        }
+    }
+    if (index == m_index) {
+        return;
+    }
+    m_index = index;
+    Q_EMIT indexChanged();
+}
+
+bool ColumnViewAttached::fillWidth() const
+{
+    return m_fillWidth;
+}
+
+void ColumnViewAttached::setFillWidth(bool fill)
+{
+    if (m_view) {
+        QObject::disconnect(m_countConnection);
+    }
+    m_fillWidthExplicit = true;
+    if (fill == m_fillWidth) {
+        return;
+    }
+    m_fillWidth = fill;
+    Q_EMIT fillWidthChanged();
+    if (m_view) {
+        m_view->polish();
+    }
+}
+
+qreal ColumnViewAttached::reservedSpace() const
+{
+    return m_reservedSpace;
+}
+
+void ColumnViewAttached::setReservedSpace(qreal space)
+{
+    if (m_view) {
+        QObject::disconnect(m_columnWidthConnection);
+    }
+    m_reservedSpaceExplicit = true;
+    if (qFuzzyCompare(space, m_reservedSpace)) {
+        return;
+    }
+    m_reservedSpace = space;
+    Q_EMIT reservedSpaceChanged();
+    if (m_view) {
+        m_view->polish();
+    }
+}
+
+bool ColumnViewAttached::preventStealing() const
+{
+    return m_preventStealing;
+}
+
+void ColumnViewAttached::setPreventStealing(bool prevent)
+{
+    if (prevent == m_preventStealing) {
+        return;
+    }
+    m_preventStealing = prevent;
+    Q_EMIT preventStealingChanged();
+}
+
+bool ColumnViewAttached::isPinned() const
+{
+    return m_pinned;
+}
+
+void ColumnViewAttached::setPinned(bool pinned)
+{
+    if (pinned == m_pinned) {
+        return;
+    }
+    m_pinned = pinned;
+    Q_EMIT pinnedChanged();
+    if (m_view) {
+        m_view->polish();
+    }
+}
+
+ColumnView *ColumnViewAttached::view() const
+{
+    return m_view;
+}
+
+void ColumnViewAttached::setView(ColumnView *view)
+{
+    if (view == m_view) {
+        return;
+    }
+    if (m_view) {
+        QObject::disconnect(m_view, nullptr, this, nullptr);
+    }
+    m_view = view;
+    if (m_view && !m_fillWidthExplicit) {
+        m_fillWidth = m_index == m_view->count() - 1;
+        m_countConnection = connect(m_view, &ColumnView::countChanged, this, &ColumnViewAttached::followCount);
+    }
+    if (m_view && !m_reservedSpaceExplicit) {
+        m_reservedSpace = m_view->columnWidth();
+        m_columnWidthConnection = connect(m_view, &ColumnView::columnWidthChanged, this, &ColumnViewAttached::followColumnWidth);
+    }
+    Q_EMIT viewChanged();
+}
+
+void ColumnViewAttached::followCount()
+{
+    m_fillWidth = m_index == m_view->count() - 1;
+    Q_EMIT fillWidthChanged();
+}
+
+void ColumnViewAttached::followColumnWidth()
+{
+    m_reservedSpace = m_view->columnWidth();
+    Q_EMIT reservedSpaceChanged();
+}
+
+bool ColumnViewAttached::inViewport() const
+{
+    return m_inViewport;
+}
+
+void ColumnViewAttached::setInViewport(bool inViewport)
+{
+    if (inViewport == m_inViewport) {
+        return;
+    }
+    m_inViewport = inViewport;
+    Q_EMIT inViewportChanged();
+}
+
+QQuickItem *ColumnViewAttached::previousParent() const
+{
+    return m_previousParent;
+}
+
+void ColumnViewAttached::setPreviousParent(QQuickItem *parent)
+{
+    m_previousParent = parent;
+}
+
+bool ColumnViewAttached::shouldDeleteOnRemove() const
+{
+    return m_deleteWhenRemoved;
+}
+
+void ColumnViewAttached::setShouldDeleteOnRemove(bool remove)
+{
+    m_deleteWhenRemoved = remove;
+}
+
+// The meta-object code needs the complete ColumnView of the view property.
+#include "moc_columnviewattached.cpp"
