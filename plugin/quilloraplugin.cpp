@@ -5,6 +5,10 @@
 #include "i18n/languagechangeeventfilter.h"
 #include "loggingcategory.h"
 #include "pagerouter/pagepool.h"
+#include "pagerouter/pageroute.h"
+#include "pagerouter/pagerouter.h"
+#include "pagerouter/pagerouterattached.h"
+#include "pagerouter/preloadroutegroup.h"
 #include "types/applicationheaderstyle.h"
 #include "types/copyhelperprivate.h"
 #include "types/displayhint.h"
@@ -166,14 +170,15 @@ void QuilloraPlugin::registerTypes(const char *uri)
     // pending: ShadowGroup (2.12) uncreatable
     // pending: ColorUtils (2.12) singleton
     // pending: CornersGroup (2.12) uncreatable
-    // pending: PageRouter (2.12) type + attached
-    // pending: PageRoute (2.12) type
-    // pending: PageRouterAttached (2.12) uncreatable
+    qmlRegisterType<PageRouter>(uri, 2, 12, "PageRouter");
+    qmlRegisterType<PageRoute>(uri, 2, 12, "PageRoute");
+    qmlRegisterUncreatableType<PageRouterAttached>(uri, 2, 12, "PageRouterAttached",
+                                                   QStringLiteral("PageRouterAttached cannot be created"));
     registerComponent(uri, 12, "RouterWindow", "RouterWindow.qml");
     // pending: ImageColors (2.13) type
     registerComponent(uri, 13, "Avatar", "Avatar.qml");
     registerComponent(uri, 13, "SwipeNavigator", "swipenavigator/SwipeNavigator.qml");
-    // pending: PreloadRouteGroup (2.14) uncreatable
+    qmlRegisterUncreatableType<PreloadRouteGroup>(uri, 2, 14, "PreloadRouteGroup", QStringLiteral("PreloadRouteGroup cannot be created"));
     registerComponent(uri, 14, "FlexColumn", "FlexColumn.qml");
     // pending: ToolBarLayout (2.14) type + attached
     qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", engineChildSingleton<DisplayHint>);
