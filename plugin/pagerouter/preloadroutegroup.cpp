@@ -14,7 +14,7 @@ PreloadRouteGroup::PreloadRouteGroup(PageRouterAttached *owner)
 PreloadRouteGroup::~PreloadRouteGroup()
 {
     // The owner may be half destroyed by now (it is destroying us): use our own reference.
-    if (m_router) {
+    if (m_router && !m_route.isUndefined()) {
         m_router->unpreload(m_route);
     }
 }
@@ -54,6 +54,10 @@ void PreloadRouteGroup::handleChange()
 {
     if (!m_router) {
         qCCritical(QuilloraLog) << "PreloadRouteGroup does not have a parent PageRouter";
+        return;
+    }
+    // No route yet: a literal `when` is assigned before a bound `route`, nothing to ask for.
+    if (m_route.isUndefined()) {
         return;
     }
     if (m_when) {
