@@ -101,7 +101,6 @@ ColumnView::ColumnView(QQuickItem *parent)
         }
     });
 
-    attachedOf(this)->setView(this);
     attachedOf(d->contentItem)->setView(this);
 }
 
@@ -765,9 +764,10 @@ void ColumnView::appendContentData(QQmlListProperty<QObject> *list, QObject *obj
         return;
     }
     if (item->inherits("QQuickRepeater")) {
-        // Its delegates become children of the view, which takes them as columns.
-        item->setParentItem(view);
+        // Its delegates become columns as they arrive in the content item, where the Repeater
+        // can keep them in model order among their siblings.
         ContentItem *content = view->d->contentItem;
+        item->setParentItem(content);
         connect(item, SIGNAL(modelChanged()), content, SLOT(updateRepeaterModel()));
         connect(item, &QObject::destroyed, content, [content](QObject *repeater) {
             content->m_repeaterModels.remove(repeater);
@@ -796,6 +796,9 @@ void ColumnView::clearContentData(QQmlListProperty<QObject> *list)
 
 void ColumnView::classBegin()
 {
+    // Not in the constructor: the engine gives a view it creates its QML data only after that.
+    attachedOf(this)->setView(this);
+
     // Before the document assigns its properties, so that explicit values win.
     d->pool = QmlComponentsPool::poolForEngine(qmlEngine(this));
     if (d->pool && d->pool->units()) {

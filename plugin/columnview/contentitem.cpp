@@ -21,6 +21,11 @@ ColumnViewAttached *attachedOf(QObject *object)
     return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(object, true));
 }
 
+bool isRepeater(const QQuickItem *item)
+{
+    return item->inherits("QQuickRepeater");
+}
+
 ColumnLayout::ResizeMode layoutMode(ColumnView::ColumnResizeMode mode)
 {
     return static_cast<ColumnLayout::ResizeMode>(mode);
@@ -455,8 +460,13 @@ void ContentItem::adoptChild(QQuickItem *child)
         m_view->polish();
     });
     child->setVisible(true);
+    // An invisible column takes no space: hiding or showing one changes the layout.
+    connect(child, &QQuickItem::visibleChanged, m_view, &QQuickItem::polish);
     if (position < 0) {
-        // A child that arrived without the view (a parent set from outside): a column too.
+        // A child that arrived without the view (a Repeater's delegate, a parent set from
+        // outside): a column too, but not the view's to delete.
+        attached->setPreviousParent(nullptr);
+        attached->setShouldDeleteOnRemove(false);
         connect(child, &QQuickItem::widthChanged, m_view, [this] {
             if (!m_arranging) {
                 m_view->polish();
@@ -482,13 +492,15 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     switch (change) {
     case ItemChildAddedChange:
-        if (m_view && value.item) {
+        if (m_view && value.item && !isRepeater(value.item)) {
             adoptChild(value.item);
         }
         break;
     case ItemChildRemovedChange:
-        if (m_view && value.item) {
+        // A column that leaves by itself (reparented or destroyed): the list changed too.
+        if (m_view && value.item && indexOf(value.item) >= 0) {
             detachColumn(value.item);
+            Q_EMIT m_view->contentChildrenChanged();
         }
         break;
     case ItemVisibleHasChanged:
@@ -514,7 +526,8 @@ void ContentItem::syncItemsOrder()
     if (!m_view) {
         return;
     }
-    const QList<QQuickItem *> children = childItems();
+    QList<QQuickItem *> children = childItems();
+    children.erase(std::remove_if(children.begin(), children.end(), isRepeater), children.end());
     bool same = children.size() == m_columns.size();
     for (int i = 0; same && i < children.size(); ++i) {
         same = children[i] == m_columns[i].item;
@@ -552,6 +565,8 @@ void ContentItem::updateRepeaterModel()
     m_repeaterModels.insert(repeater, model);
     if (auto itemModel = qobject_cast<QAbstractItemModel *>(model)) {
         connect(itemModel, &QAbstractItemModel::rowsMoved, this, &ContentItem::syncItemsOrder);
+        // New rows arrive as the last columns; the Repeater puts them in model order.
+        connect(itemModel, &QAbstractItemModel::rowsInserted, this, &ContentItem::syncItemsOrder);
     } else if (model->metaObject()->indexOfSignal("childrenChanged()") >= 0) {
         connect(model, SIGNAL(childrenChanged()), this, SLOT(syncItemsOrder()));
     }

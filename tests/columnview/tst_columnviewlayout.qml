@@ -1,0 +1,338 @@
+import QtQuick 2.15
+import QtTest 1.15
+import org.vesk.quillora 2.7 as Q
+
+// Sizes and places of columns, scrolling, snapping, visible columns and separators, as an
+// application sees them.
+TestCase {
+    id: testCase
+    name: "ColumnViewLayout"
+    width: 1500
+    height: 400
+    visible: true
+    when: windowShown
+
+    property var pages: []
+
+    Component {
+        id: viewComponent
+        Q.ColumnView {
+            width: 1000
+            height: 400
+            columnWidth: 360
+            scrollDuration: 0
+        }
+    }
+    Component {
+        id: pageComponent
+        Rectangle {
+            color: "steelblue"
+        }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function cleanup() {
+        pages = [];
+    }
+
+    // Columns from a list of property maps (or names); waits for the layout pass.
+    function makeView(columns, viewProperties) {
+        var view = createTemporaryObject(viewComponent, testCase, viewProperties || {});
+        for (var i = 0; i < columns.length; ++i) {
+            var properties = typeof columns[i] === "string" ? {objectName: columns[i]} : columns[i];
+            var page = pageComponent.createObject(null, properties);
+            pages.push(page);
+            view.addItem(page);
+        }
+        settle(view);
+        return view;
+    }
+
+    // Changes something on screen so that a frame comes, and with it the view's pending
+    // layout pass.
+    Rectangle {
+        id: ticker
+        width: 1
+        height: 1
+    }
+
+    function settle() {
+        ticker.color = Qt.rgba(Math.random(), Math.random(), Math.random(), 1);
+        waitForRendering(ticker);
+    }
+
+    function spy(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, {target: target, signalName: signalName});
+    }
+
+    function separatorsOf(column) {
+        var found = [];
+        for (var i = 0; i < column.children.length; ++i) {
+            if (column.children[i].column === column) {
+                found.push(column.children[i]);
+            }
+        }
+        return found;
+    }
+
+    // The leading separator lies at the column's left edge.
+    function leadingSeparatorOf(column) {
+        var separators = separatorsOf(column);
+        for (var i = 0; i < separators.length; ++i) {
+            if (separators[i].x === 0) {
+                return separators[i];
+            }
+        }
+        return null;
+    }
+
+    function widthsOf(view) {
+        var widths = [];
+        for (var i = 0; i < view.count; ++i) {
+            widths.push(view.contentChildren[i].width);
+        }
+        return widths;
+    }
+
+    function xsOf(view) {
+        var xs = [];
+        for (var i = 0; i < view.count; ++i) {
+            xs.push(view.contentChildren[i].x);
+        }
+        return xs;
+    }
+
+    function test_fixedColumns() {
+        var view = makeView(["A", "B", "C"]);
+        compare(widthsOf(view), [360, 360, 640], "the last column fills, keeping one column width free");
+        compare(xsOf(view), [0, 360, 720]);
+        compare(view.contentWidth, 1360);
+        view.currentIndex = 2;
+        compare(view.contentX, 360, "scrolled fully right");
+    }
+
+    function test_modes_data() {
+        return [
+            {tag: "dynamic", mode: Q.ColumnView.DynamicColumns, implicitWidths: [0.5, 2000, 500], widths: [360, 1000, 500]},
+            {tag: "fixed", mode: Q.ColumnView.FixedColumns, implicitWidths: [0.5, 2000, 500], widths: [360, 360, 360]},
+            {tag: "single", mode: Q.ColumnView.SingleColumn, implicitWidths: [0.5, 2000, 500], widths: [1000, 1000, 1000]},
+        ];
+    }
+
+    function test_modes(data) {
+        var columns = data.implicitWidths.map(function (w) {
+            return {implicitWidth: w};
+        });
+        var view = makeView(columns, {columnResizeMode: data.mode});
+        for (var i = 0; i < view.count; ++i) {
+            view.contentChildren[i].Q.ColumnView.fillWidth = false;
+        }
+        settle(view);
+        compare(widthsOf(view), data.widths);
+    }
+
+    function test_columnWidthRounds() {
+        var view = makeView(["A", "B", "C"], {columnWidth: 35.5});
+        compare(view.contentChildren[0].width, 36);
+        compare(view.contentChildren[1].x, 36);
+    }
+
+    function test_singleColumnIgnoresPinning() {
+        var view = makeView(["A", "P", "B"]);
+        var pinned = view.contentChildren[1];
+        pinned.Q.ColumnView.pinned = true;
+        settle(view);
+        compare(pinned.width, 361, "a pinned column holds its trailing separator");
+        compare(separatorsOf(pinned).length, 2);
+        view.columnResizeMode = Q.ColumnView.SingleColumn;
+        settle(view);
+        compare(widthsOf(view), [1000, 1000, 1000]);
+        compare(xsOf(view), [0, 1000, 2000]);
+        compare(pinned.z, 0);
+        tryVerify(function () {
+            return separatorsOf(pinned).length === 1;
+        }, 5000, "the trailing separator is deleted");
+    }
+
+    function test_invisibleColumn() {
+        var view = makeView([{objectName: "A", implicitWidth: 100, implicitHeight: 50},
+                             {objectName: "B", implicitWidth: 200, implicitHeight: 300},
+                             {objectName: "C", implicitWidth: 40, implicitHeight: 70}]);
+        var b = view.contentChildren[1];
+        b.visible = false;
+        settle(view);
+        compare(xsOf(view)[2], 360, "an invisible column takes no space");
+        compare(view.contentWidth, 1000);
+        compare(b.Q.ColumnView.index, 1);
+        compare(view.implicitWidth, 340, "but it counts in the implicit size");
+        compare(view.implicitHeight, 300);
+        compare(view.visibleItems.indexOf(b), -1);
+    }
+
+    function test_paddings() {
+        var view = makeView([{objectName: "A", implicitHeight: 100}, "B"], {topPadding: 10, bottomPadding: 20});
+        compare(view.contentItem.y, 10);
+        compare(view.contentItem.height, 370);
+        compare(view.contentChildren[0].height, 370);
+        compare(view.implicitHeight, 130);
+        view.height = 300;
+        settle(view);
+        compare(view.contentChildren[1].height, 270);
+    }
+
+    // A pinned first column and three others, scrolled by 500: the pinned column stays at the
+    // viewport's left edge, and snapping puts the next column right beside it.
+    function test_pinnedAtTheLeftEdge_data() {
+        return [{tag: "with separators", separators: true}, {tag: "without separators", separators: false}];
+    }
+
+    function test_pinnedAtTheLeftEdge(data) {
+        var view = makeView(["P", "A", "B", "C"], {separatorVisible: data.separators});
+        var pinned = view.contentChildren[0];
+        var b = view.contentChildren[2];
+        pinned.Q.ColumnView.pinned = true;
+        settle(view);
+        compare(pinned.width, data.separators ? 361 : 360);
+
+        view.contentX = 500;
+        compare(pinned.x, 500);
+        compare(pinned.z, 1);
+
+        // Turning the view non-interactive snaps to the nearest column.
+        view.interactive = false;
+        compare(view.contentX, 360);
+        compare(pinned.x, 360);
+        compare(b.x - view.contentX, 360, "the next column lies right of the pinned one");
+
+        // A later layout pass keeps that alignment.
+        view.width = 990;
+        settle(view);
+        compare(b.x - view.contentX, 360);
+        compare(pinned.x, view.contentX);
+    }
+
+    function test_pinnedAtTheRightEdge() {
+        var view = makeView(["A", "B", "P"], {width: 600});
+        var pinned = view.contentChildren[2];
+        pinned.Q.ColumnView.pinned = true;
+        pinned.Q.ColumnView.fillWidth = false;
+        settle(view);
+        compare(pinned.x, 240, "held inside the viewport at its right edge");
+        compare(pinned.z, 1);
+        view.contentX = 480;
+        compare(pinned.x, 720, "back at its own place");
+    }
+
+    // Scrolling moves pinned columns to where the layout pass put them: a second pinned column
+    // does not shift by the first one's separator.
+    function test_pinnedWhileScrolling() {
+        var view = makeView(["A", "B", "C", "D"], {width: 1500});
+        var columns = view.contentChildren;
+        columns[3].Q.ColumnView.fillWidth = false;
+        columns[0].Q.ColumnView.pinned = true;
+        columns[2].Q.ColumnView.pinned = true;
+        settle(view);
+        compare(xsOf(view), [0, 360, 720, 1080]);
+        view.contentX = 1;
+        compare(xsOf(view), [1, 360, 720, 1080]);
+    }
+
+    function test_narrowContentStaysAtTheStart() {
+        var view = makeView(["A", "B"]);
+        view.contentChildren[1].Q.ColumnView.fillWidth = false;
+        settle(view);
+        compare(view.contentWidth, 720);
+        view.currentIndex = 1;
+        compare(view.contentX, 0);
+        view.interactive = false;
+        compare(view.contentX, 0);
+    }
+
+    function test_visibleColumns() {
+        var view = makeView(["A", "B", "C", "D"], {columnWidth: 400});
+        var columns = view.contentChildren;
+        compare(widthsOf(view), [400, 400, 400, 600]);
+        compare(view.visibleItems, [columns[0], columns[1], columns[2]]);
+        compare(view.firstVisibleItem, columns[0]);
+        compare(view.lastVisibleItem, columns[2]);
+        compare(columns[2].Q.ColumnView.inViewport, true);
+        compare(columns[3].Q.ColumnView.inViewport, false);
+
+        var first = spy(view, "firstVisibleItemChanged");
+        var last = spy(view, "lastVisibleItemChanged");
+        var items = spy(view, "visibleItemsChanged");
+        view.contentX = 800;
+        compare(view.visibleItems, [columns[2], columns[3]]);
+        compare(view.firstVisibleItem, columns[2]);
+        compare(view.lastVisibleItem, columns[3]);
+        compare(columns[0].Q.ColumnView.inViewport, false);
+        compare(first.count, 1);
+        compare(last.count, 1);
+        compare(items.count, 1);
+
+        view.contentX = 801;
+        compare(items.count, 1, "nothing to report while the same columns show");
+    }
+
+    function test_separators() {
+        var view = makeView(["A", "B", "C"]);
+        var columns = view.contentChildren;
+        var separators = [leadingSeparatorOf(columns[0]), leadingSeparatorOf(columns[1]), leadingSeparatorOf(columns[2])];
+        verify(separators[0] && separators[1] && separators[2]);
+        compare(separators[0].visible, false, "no separator before the first column shown");
+        compare(separators[1].visible, true);
+        compare(separators[1].x, 0);
+        compare(separators[1].height, columns[1].height);
+
+        view.separatorVisible = false;
+        compare(separators[1].visible, false);
+        view.contentX = 100;
+        compare(separators[2].visible, false, "scrolling does not bring them back");
+
+        view.separatorVisible = true;
+        compare(separators[0].visible, false, "A starts left of the viewport");
+        compare(separators[1].visible, true);
+        compare(separators[2].visible, true);
+        view.contentX = 360;
+        compare(separators[1].visible, false, "B starts at the viewport's left edge");
+    }
+
+    function test_currentColumnIsScrolledIntoView() {
+        var view = makeView(["A", "B", "C", "D", "E"], {columnWidth: 400});
+        view.currentIndex = 4;
+        compare(view.contentX, view.contentWidth - 1000);
+        view.currentIndex = 3;
+        compare(view.contentX, view.contentWidth - 1000, "already in view: stays");
+        view.currentIndex = 0;
+        compare(view.contentX, 0);
+    }
+
+    // After a scroll the current column follows the anchor once it has left the viewport.
+    function test_currentFollowsTheAnchor() {
+        var view = makeView(["A", "B", "C", "D", "E"], {columnWidth: 400});
+        view.currentIndex = 0;
+        view.contentX = 1300;
+        view.interactive = false;
+        compare(view.contentX, 1200);
+        compare(view.currentIndex, 4, "the column snapped to became current");
+
+        view.interactive = true;
+        view.currentIndex = 3;
+        compare(view.contentX, 1200);
+        view.contentX = 1150;
+        view.interactive = false;
+        compare(view.contentX, 1200);
+        compare(view.currentIndex, 3, "the current column still shows");
+    }
+
+    function test_slideAnimation() {
+        var view = makeView(["A", "B", "C", "D", "E"], {columnWidth: 400, scrollDuration: 50});
+        view.currentIndex = 4;
+        verify(view.contentX < view.contentWidth - 1000, "slides rather than jumps");
+        tryCompare(view, "contentX", view.contentWidth - 1000);
+        compare(view.moving, false);
+    }
+}
