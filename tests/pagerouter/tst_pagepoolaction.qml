@@ -102,6 +102,50 @@ TestCase {
         verify(f.first.checked);
     }
 
+    Component {
+        id: viewFixture
+        Item {
+            width: 400
+            height: 300
+            property alias pool: pool
+            property alias view: view
+            property alias first: first
+            property alias second: second
+            Q.PagePool { id: pool }
+            Q.ColumnView { id: view; anchors.fill: parent }
+            Q.PagePoolAction {
+                id: first
+                pagePool: pool
+                pageStack: view
+                page: "data/tst_pagepoolaction/ActionPage.qml"
+            }
+            Q.PagePoolAction {
+                id: second
+                pagePool: pool
+                pageStack: view
+                page: "data/tst_pagepoolaction/ActionPage.qml?second"
+            }
+        }
+    }
+
+    // On a bare column view a page that is there already is brought to view, not added again.
+    function test_columnView() {
+        const f = createTemporaryObject(viewFixture, testCase);
+        f.first.trigger();
+        f.second.trigger();
+        compare(f.view.count, 2);
+        compare(f.view.currentIndex, 1);
+        verify(f.second.checked);
+        f.first.trigger();
+        compare(f.view.count, 2);
+        compare(f.view.currentIndex, 0);
+        verify(f.first.checked);
+        verify(!f.second.checked);
+        f.first.basePage = f.view.contentChildren[0];
+        f.second.trigger();
+        compare(f.view.currentIndex, 1);
+    }
+
     function test_incomplete_data() {
         return [
             { tag: "no pool", pool: false, stack: true, page: "data/tst_pagepoolaction/ActionPage.qml" },

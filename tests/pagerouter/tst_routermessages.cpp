@@ -258,6 +258,25 @@ private Q_SLOTS:
         QCOMPARE(view()->property("currentIndex").toInt(), 1);
     }
 
+    void navigationWhileCompleting_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("pops itself") << "selfPop";
+        QTest::newRow("navigates away") << "selfReplace";
+    }
+
+    // A page that navigates away while it is completed is not shown afterwards.
+    void navigationWhileCompleting()
+    {
+        QFETCH(QString, route);
+        run(QStringLiteral("router.pushRoute('%1')").arg(route));
+        QCOMPARE(stack(), QStringList{QStringLiteral("home")});
+        QCOMPARE(view()->property("count").toInt(), 1);
+        flushDeletions();
+        QCOMPARE(view()->property("count").toInt(), 1);
+        QVERIFY(currentPage());
+    }
+
     void pageDeletedInCache()
     {
         run(QStringLiteral("router.pushRoute('a')"));

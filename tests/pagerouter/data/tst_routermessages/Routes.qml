@@ -57,6 +57,9 @@ Item {
             }
         }
         Q.PageRoute { name: "broken"; component: Qt.createComponent("Broken.qml") }
+        // Pages that navigate while they are being completed.
+        Q.PageRoute { name: "selfPop"; cache: true; Item { Component.onCompleted: router.popRoute() } }
+        Q.PageRoute { name: "selfReplace"; Item { Component.onCompleted: router.navigateToRoute("home") } }
         Q.PageRoute {
             name: "preloader"
             Item {
