@@ -18,6 +18,11 @@
 #include "layouts/sizegroup.h"
 #include "layouts/toolbarlayout.h"
 #include "loggingcategory.h"
+#include "pagerouter/pagepool.h"
+#include "pagerouter/pageroute.h"
+#include "pagerouter/pagerouter.h"
+#include "pagerouter/pagerouterattached.h"
+#include "pagerouter/preloadroutegroup.h"
 #include "scenegraph/bordergroup.h"
 #include "scenegraph/cornersgroup.h"
 #include "scenegraph/shadowedrectangle.h"
@@ -115,8 +120,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     StyleSelector::setBaseUrl(baseUrl());
     setUpIconTheme();
 
-    // The module's types, one row each, in the order of their first version. Rows marked
-    // "pending" belong to subsystems that register their types here as they are built.
+    // The module's types, one row each, in the order of their first version.
 
     qmlRegisterSingletonType<Settings>(uri, 2, 0, "Settings", settingsSingleton);
     qmlRegisterUncreatableType<ApplicationHeaderStyle>(uri, 2, 0, "ApplicationHeaderStyle",
@@ -178,7 +182,7 @@ void QuilloraPlugin::registerTypes(const char *uri)
     qmlRegisterType<WheelHandler>(uri, 2, 9, "WheelHandler");
     qmlRegisterUncreatableType<QuilloraWheelEvent>(uri, 2, 9, "WheelEvent", QStringLiteral("Cannot create objects of type WheelEvent."));
     registerComponent(uri, 10, "ListSectionHeader", "ListSectionHeader.qml");
-    // pending: PagePool (2.11) type
+    qmlRegisterType<PagePool>(uri, 2, 11, "PagePool");
     registerComponent(uri, 11, "PagePoolAction", "PagePoolAction.qml");
     registerComponent(uri, 11, "SwipeListItem2", "SwipeListItem2.qml");
     qmlRegisterType<ShadowedRectangle>(uri, 2, 12, "ShadowedRectangle");
@@ -189,14 +193,15 @@ void QuilloraPlugin::registerTypes(const char *uri)
     qmlRegisterUncreatableType<ShadowGroup>(uri, 2, 12, "ShadowGroup", QStringLiteral("Used as grouped property"));
     qmlRegisterSingletonType<ColorUtils>(uri, 2, 12, "ColorUtils", engineChildSingleton<ColorUtils>);
     qmlRegisterUncreatableType<CornersGroup>(uri, 2, 12, "CornersGroup", QStringLiteral("Used as grouped property"));
-    // pending: PageRouter (2.12) type + attached
-    // pending: PageRoute (2.12) type
-    // pending: PageRouterAttached (2.12) uncreatable
+    qmlRegisterType<PageRouter>(uri, 2, 12, "PageRouter");
+    qmlRegisterType<PageRoute>(uri, 2, 12, "PageRoute");
+    qmlRegisterUncreatableType<PageRouterAttached>(uri, 2, 12, "PageRouterAttached",
+                                                   QStringLiteral("PageRouterAttached cannot be created"));
     registerComponent(uri, 12, "RouterWindow", "RouterWindow.qml");
     qmlRegisterType<ImageColors>(uri, 2, 13, "ImageColors");
     registerComponent(uri, 13, "Avatar", "Avatar.qml");
     registerComponent(uri, 13, "SwipeNavigator", "swipenavigator/SwipeNavigator.qml");
-    // pending: PreloadRouteGroup (2.14) uncreatable
+    qmlRegisterUncreatableType<PreloadRouteGroup>(uri, 2, 14, "PreloadRouteGroup", QStringLiteral("PreloadRouteGroup cannot be created"));
     registerComponent(uri, 14, "FlexColumn", "FlexColumn.qml");
     qmlRegisterType<ToolBarLayout>(uri, 2, 14, "ToolBarLayout");
     qmlRegisterSingletonType<DisplayHint>(uri, 2, 14, "DisplayHint", engineChildSingleton<DisplayHint>);

@@ -8,6 +8,7 @@ QQC2.ApplicationWindow {
 
     property string initialPage
 
+    // Every page of the gallery, in the order of the list. Each one is a route of the router.
     readonly property var pages: [
         { name: "basics", title: qsTr("Text and actions"), source: "pages/BasicsPage.qml" },
         { name: "theme", title: qsTr("Colours and units"), source: "pages/ThemePage.qml" },
@@ -19,7 +20,10 @@ QQC2.ApplicationWindow {
         { name: "shadows", title: qsTr("Shadows"), source: "pages/ShadowsPage.qml" },
         { name: "icons", title: qsTr("Icons"), source: "pages/IconsPage.qml" },
         { name: "colours", title: qsTr("Colours"), source: "pages/ColoursPage.qml" },
+        { name: "routing", title: qsTr("Routing"), source: "pages/RoutingPage.qml" },
     ]
+    readonly property string firstPage: window.pages.some(p => p.name === window.initialPage)
+                                        ? window.initialPage : window.pages[0].name
 
     width: 1000
     height: 700
@@ -35,12 +39,12 @@ QQC2.ApplicationWindow {
             Layout.fillHeight: true
             Layout.preferredWidth: 220
             model: window.pages
-            currentIndex: Math.max(0, window.pages.findIndex(p => p.name === window.initialPage))
+            currentIndex: window.pages.findIndex(p => p.name === window.firstPage)
             delegate: QQC2.ItemDelegate {
                 width: ListView.view.width
                 text: modelData.title
                 highlighted: ListView.isCurrentItem
-                onClicked: pageList.currentIndex = index
+                onClicked: router.navigateToRoute(modelData.name)
             }
         }
 
@@ -48,10 +52,33 @@ QQC2.ApplicationWindow {
             Layout.fillHeight: true
         }
 
-        Loader {
+        Q.ColumnView {
+            id: pageStack
             Layout.fillWidth: true
             Layout.fillHeight: true
-            source: window.pages[pageList.currentIndex].source
+            columnResizeMode: Q.ColumnView.SingleColumn
+            separatorVisible: false
+        }
+    }
+
+    // Gallery pages are kept once built: going back to one shows it as it was left.
+    Q.PageRouter {
+        id: router
+        pageStack: pageStack
+        initialRoute: window.firstPage
+        cacheCapacity: window.pages.length
+        routes: window.pages.map(p => routeComponent.createObject(router, { name: p.name, component: Qt.createComponent(p.source) }))
+        onNavigationChanged: {
+            const routes = router.currentRoutes();
+            if (routes.length > 0)
+                pageList.currentIndex = window.pages.findIndex(p => p.name === routes[0].route);
+        }
+    }
+
+    Component {
+        id: routeComponent
+        Q.PageRoute {
+            cache: true
         }
     }
 }

@@ -1,0 +1,6 @@
+#include "pageroute.h"
+
+PageRoute::PageRoute(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,715 @@
+#include "pagerouter.h"
+
+#include "columnview/columnview.h"
+#include "loggingcategory.h"
+#include "pagerouter/pagerouterattached.h"
+#include "pagerouter/parsedroute.h"
+#include "pagerouter/routecache.h"
+#include "pagerouter/routeparsing_p.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QSet>
+
+#include <memory>
+
+namespace
+{
+// The router whose page is being built, innermost first when routers nest.
+PageRouter *buildingRouter = nullptr;
+
+class BuildingPage
+{
+public:
+    explicit BuildingPage(PageRouter *router)
+        : m_previous(buildingRouter)
+    {
+        buildingRouter = router;
+    }
+    ~BuildingPage()
+    {
+        buildingRouter = m_previous;
+    }
+    BuildingPage(const BuildingPage &) = delete;
+    BuildingPage &operator=(const BuildingPage &) = delete;
+
+private:
+    PageRouter *m_previous;
+};
+
+PageRouterAttached *attachedTo(QObject *object)
+{
+    return qobject_cast<PageRouterAttached *>(qmlAttachedPropertiesObject<PageRouter>(object, true));
+}
+
+void setProperties(QObject *object, const QVariantMap &properties)
+{
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        QQmlProperty::write(object, it.key(), it.value());
+    }
+}
+} // namespace
+
+class PageRouter::Private
+{
+public:
+    explicit Private(PageRouter *q)
+        : q(q)
+        , params(new QQmlPropertyMap(q))
+    {
+    }
+
+    PageRouter *const q;
+    QList<QPointer<PageRoute>> routes;
+    QJSValue initialRoute;
+    QPointer<ColumnView> pageStack;
+    QMetaObject::Connection indexRelay;
+    // The records of the pages on the stack, bottom first. Records are owned by whichever of
+    // the stack, the cache, the preload pool or a pending load holds them.
+    QList<ParsedRoute *> current;
+    QList<ParsedRoute *> pending;
+    QQmlPropertyMap *const params;
+    RouteCache cache;
+    RouteCache preloaded;
+
+    PageRoute *route(const QString &name) const;
+    int cost(const QString &name) const;
+    QQmlContext *context() const;
+
+    void announcePageStack();
+    void push(ParsedRoute *record);
+    void revive(ParsedRoute *record, const QVariantMap &properties);
+    void createPage(QQmlComponent *component, PageRoute *route, ParsedRoute *record);
+    void placeInCache(ParsedRoute *record);
+    void reevaluateParams();
+    void preload(ParsedRoute *record);
+    void createPreloadedPage(QQmlComponent *component, PageRoute *route, ParsedRoute *record);
+    void whenLoaded(QQmlComponent *component, ParsedRoute *record, void (Private::*create)(QQmlComponent *, PageRoute *, ParsedRoute *));
+    int currentIndexOf(const QObject *item) const;
+
+    static void appendRoute(QQmlListProperty<PageRoute> *list, PageRoute *route);
+    static int routeCount(QQmlListProperty<PageRoute> *list);
+    static PageRoute *routeAt(QQmlListProperty<PageRoute> *list, int index);
+    static void clearRoutes(QQmlListProperty<PageRoute> *list);
+    static void replaceRoute(QQmlListProperty<PageRoute> *list, int index, PageRoute *route);
+    static void removeLastRoute(QQmlListProperty<PageRoute> *list);
+};
+
+PageRoute *PageRouter::Private::route(const QString &name) const
+{
+    for (const QPointer<PageRoute> &route : routes) {
+        if (route && route->name() == name) {
+            return route;
+        }
+    }
+    return nullptr;
+}
+
+int PageRouter::Private::cost(const QString &name) const
+{
+    PageRoute *found = route(name);
+    return found ? found->cost() : -1;
+}
+
+QQmlContext *PageRouter::Private::context() const
+{
+    if (QQmlContext *own = qmlContext(q)) {
+        return own;
+    }
+    QQmlEngine *engine = qmlEngine(q);
+    return engine ? engine->rootContext() : nullptr;
+}
+
+void PageRouter::Private::announcePageStack()
+{
+    // One relay, to the view we drive now, however often the view is announced.
+    QObject::disconnect(indexRelay);
+    if (pageStack) {
+        indexRelay = QObject::connect(pageStack.data(), &ColumnView::currentIndexChanged, q, &PageRouter::currentIndexChanged);
+    }
+    Q_EMIT q->pageStackChanged();
+}
+
+void PageRouter::Private::push(ParsedRoute *record)
+{
+    PageRoute *route = this->route(record->name);
+    if (!route) {
+        qCCritical(QuilloraLog) << "Route" << record->name << "not defined";
+        delete record;
+        return;
+    }
+    // A record that kept its page (navigateToRoute) shows that page again.
+    if (record->item) {
+        revive(record, record->properties);
+        return;
+    }
+    if (route->cache()) {
+        const RouteKey key = record->key();
+        for (RouteCache *pool : {&cache, &preloaded}) {
+            ParsedRoute *kept = pool->take(key);
+            if (kept && kept->item) {
+                revive(kept, record->properties);
+                delete record;
+                return;
+            }
+            delete kept;
+        }
+    }
+    QQmlComponent *component = route->component();
+    if (component && component->isReady()) {
+        createPage(component, route, record);
+    } else if (component && component->isLoading()) {
+        whenLoaded(component, record, &Private::createPage);
+    } else {
+        qCCritical(QuilloraLog) << "Failed to push route:" << (component ? component->errors() : QList<QQmlError>());
+        delete record;
+    }
+}
+
+void PageRouter::Private::whenLoaded(QQmlComponent *component, ParsedRoute *record,
+                                     void (Private::*create)(QQmlComponent *, PageRoute *, ParsedRoute *))
+{
+    pending.append(record);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    QPointer<QQmlComponent> guard(component);
+    *connection = QObject::connect(component, &QQmlComponent::statusChanged, q, [this, connection, guard, record, create]() {
+        QObject::disconnect(*connection);
+        if (!pending.removeOne(record)) {
+            return;
+        }
+        if (!guard) {
+            delete record;
+            return;
+        }
+        if (!guard->isReady()) {
+            // A component in error makes nothing.
+            qCCritical(QuilloraLog) << "Failed to push route:" << guard->errors();
+            delete record;
+            return;
+        }
+        PageRoute *route = this->route(record->name);
+        if (!route || route->component() != guard) {
+            delete record;
+            return;
+        }
+        (this->*create)(guard, route, record);
+    });
+}
+
+void PageRouter::Private::revive(ParsedRoute *record, const QVariantMap &properties)
+{
+    current.append(record);
+    setProperties(record->item, properties);
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        record->properties.insert(it.key(), it.value());
+    }
+    reevaluateParams();
+    // A revived page becomes current like a new one, or the user would still see the old page.
+    if (pageStack && record->item) {
+        pageStack->addItem(record->item);
+        pageStack->setCurrentIndex(current.size() - 1);
+    }
+}
+
+void PageRouter::Private::createPage(QQmlComponent *component, PageRoute *route, ParsedRoute *record)
+{
+    QPointer<QQuickItem> item;
+    {
+        BuildingPage building(q);
+        QObject *object = component->isReady() ? component->beginCreate(context()) : nullptr;
+        if (!object) {
+            if (component->isError()) {
+                qCCritical(QuilloraLog) << "Failed to push route:" << component->errors();
+            }
+            delete record;
+            return;
+        }
+        object->setParent(q);
+        item = qobject_cast<QQuickItem *>(object);
+        if (!item) {
+            qCCritical(QuilloraLog) << "Route" << record->name
+                                    << "is not an item! This is undefined behaviour and will likely crash your application.";
+            component->completeCreate();
+            delete object;
+            delete record;
+            return;
+        }
+        setProperties(item, record->properties);
+        record->item = item;
+        record->cache = route->cache();
+        current.append(record);
+        reevaluateParams();
+        attachedTo(item)->setRouter(q);
+        component->completeCreate();
+    }
+    // Completing the page runs its handlers, which may have navigated already.
+    if (!item || !current.contains(record)) {
+        return;
+    }
+    if (pageStack) {
+        pageStack->addItem(item);
+        pageStack->setCurrentIndex(current.size() - 1);
+    }
+}
+
+void PageRouter::Private::placeInCache(ParsedRoute *record)
+{
+    if (!record->cache) {
+        delete record;
+        return;
+    }
+    cache.insert(record->key(), record, cost(record->name));
+}
+
+void PageRouter::Private::reevaluateParams()
+{
+    QVariantMap merged;
+    for (ParsedRoute *record : qAsConst(current)) {
+        for (auto it = record->properties.cbegin(); it != record->properties.cend(); ++it) {
+            merged.insert(it.key(), it.value());
+        }
+    }
+    for (auto it = merged.cbegin(); it != merged.cend(); ++it) {
+        params->insert(it.key(), it.value());
+    }
+    const QStringList keys = params->keys();
+    for (const QString &key : keys) {
+        if (!merged.contains(key)) {
+            params->clear(key);
+        }
+    }
+}
+
+void PageRouter::Private::preload(ParsedRoute *record)
+{
+    if (preloaded.contains(record->key())) {
+        delete record;
+        return;
+    }
+    PageRoute *route = this->route(record->name);
+    if (!route) {
+        qCCritical(QuilloraLog) << "Route" << record->name << "not defined";
+        delete record;
+        return;
+    }
+    QQmlComponent *component = route->component();
+    if (component && component->isReady()) {
+        createPreloadedPage(component, route, record);
+    } else if (component && component->isLoading()) {
+        whenLoaded(component, record, &Private::createPreloadedPage);
+    } else {
+        qCCritical(QuilloraLog) << "Failed to push route:" << (component ? component->errors() : QList<QQmlError>());
+        delete record;
+    }
+}
+
+void PageRouter::Private::createPreloadedPage(QQmlComponent *component, PageRoute *route, ParsedRoute *record)
+{
+    QPointer<QQuickItem> item;
+    {
+        BuildingPage building(q);
+        QObject *object = component->isReady() ? component->beginCreate(context()) : nullptr;
+        if (!object) {
+            if (component->isError()) {
+                qCCritical(QuilloraLog) << "Failed to push route:" << component->errors();
+            }
+            delete record;
+            return;
+        }
+        object->setParent(q);
+        item = qobject_cast<QQuickItem *>(object);
+        if (!item) {
+            qCCritical(QuilloraLog) << "Route" << record->name
+                                    << "is not an item! This is undefined behaviour and will likely crash your application.";
+            component->completeCreate();
+            delete object;
+            delete record;
+            return;
+        }
+        setProperties(item, record->properties);
+        record->item = item;
+        record->cache = route->cache();
+        attachedTo(item)->setRouter(q);
+        component->completeCreate();
+    }
+    if (!record->cache) {
+        qCCritical(QuilloraLog) << "Route" << record->name << "is being preloaded despite it not having caching enabled.";
+        delete record;
+        return;
+    }
+    preloaded.insert(record->key(), record, route->cost());
+}
+
+int PageRouter::Private::currentIndexOf(const QObject *item) const
+{
+    for (int i = 0; i < current.size(); ++i) {
+        if (current.at(i)->item == item) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void PageRouter::Private::appendRoute(QQmlListProperty<PageRoute> *list, PageRoute *route)
+{
+    static_cast<Private *>(list->data)->routes.append(route);
+}
+
+int PageRouter::Private::routeCount(QQmlListProperty<PageRoute> *list)
+{
+    return static_cast<Private *>(list->data)->routes.size();
+}
+
+PageRoute *PageRouter::Private::routeAt(QQmlListProperty<PageRoute> *list, int index)
+{
+    const auto &routes = static_cast<Private *>(list->data)->routes;
+    return index >= 0 && index < routes.size() ? routes.at(index).data() : nullptr;
+}
+
+void PageRouter::Private::clearRoutes(QQmlListProperty<PageRoute> *list)
+{
+    static_cast<Private *>(list->data)->routes.clear();
+}
+
+void PageRouter::Private::replaceRoute(QQmlListProperty<PageRoute> *list, int index, PageRoute *route)
+{
+    auto &routes = static_cast<Private *>(list->data)->routes;
+    if (index >= 0 && index < routes.size()) {
+        routes[index] = route;
+    }
+}
+
+void PageRouter::Private::removeLastRoute(QQmlListProperty<PageRoute> *list)
+{
+    auto &routes = static_cast<Private *>(list->data)->routes;
+    if (!routes.isEmpty()) {
+        routes.removeLast();
+    }
+}
+
+PageRouter::PageRouter(QObject *parent)
+    : QObject(parent)
+    , d(new Private(this))
+{
+}
+
+PageRouter::~PageRouter()
+{
+    // Let go of every record while the router is whole. Their pages are our children and go
+    // with us; a page deleted only now finds no router any more.
+    QList<ParsedRoute *> records = d->current + d->pending;
+    d->current.clear();
+    d->pending.clear();
+    d->cache.clear();
+    d->preloaded.clear();
+    qDeleteAll(records);
+}
+
+QQmlListProperty<PageRoute> PageRouter::routes()
+{
+    return QQmlListProperty<PageRoute>(this, d.get(), &Private::appendRoute, &Private::routeCount, &Private::routeAt, &Private::clearRoutes,
+                                       &Private::replaceRoute, &Private::removeLastRoute);
+}
+
+QJSValue PageRouter::initialRoute() const
+{
+    return d->initialRoute;
+}
+
+void PageRouter::setInitialRoute(const QJSValue &route)
+{
+    d->initialRoute = route;
+}
+
+ColumnView *PageRouter::pageStack() const
+{
+    return d->pageStack;
+}
+
+void PageRouter::setPageStack(ColumnView *view)
+{
+    if (view == d->pageStack) {
+        return;
+    }
+    d->pageStack = view;
+    d->announcePageStack();
+}
+
+int PageRouter::cacheCapacity() const
+{
+    return d->cache.capacity();
+}
+
+void PageRouter::setCacheCapacity(int capacity)
+{
+    d->cache.setCapacity(capacity);
+}
+
+int PageRouter::preloadedPoolCapacity() const
+{
+    return d->preloaded.capacity();
+}
+
+void PageRouter::setPreloadedPoolCapacity(int capacity)
+{
+    d->preloaded.setCapacity(capacity);
+}
+
+QQmlPropertyMap *PageRouter::params() const
+{
+    return d->params;
+}
+
+void PageRouter::navigateToRoute(QJSValue route)
+{
+    const QVector<RouteDescription> routes = RouteParsing::parseRouteList(route);
+    QList<ParsedRoute *> working = d->current.mid(0, routes.size());
+    for (int i = 0; i < routes.size(); ++i) {
+        const RouteDescription &wanted = routes.at(i);
+        if (i >= working.size()) {
+            working.append(new ParsedRoute(wanted));
+        } else if (working.at(i)->name != wanted.name || !RouteData::equal(working.at(i)->data, wanted.data)) {
+            working[i] = new ParsedRoute(wanted);
+        }
+        working[i]->properties = wanted.properties;
+    }
+    const QList<ParsedRoute *> leaving = d->current;
+    for (ParsedRoute *record : leaving) {
+        if (!working.contains(record)) {
+            d->placeInCache(record);
+        }
+    }
+    if (d->pageStack) {
+        d->pageStack->clear();
+    }
+    d->current.clear();
+    for (ParsedRoute *record : qAsConst(working)) {
+        d->push(record);
+    }
+    d->reevaluateParams();
+    Q_EMIT navigationChanged();
+}
+
+bool PageRouter::routeActive(QJSValue route)
+{
+    const QVector<RouteDescription> routes = RouteParsing::parseRouteList(route);
+    if (d->current.size() < routes.size()) {
+        return false;
+    }
+    for (int i = 0; i < routes.size(); ++i) {
+        const RouteDescription &wanted = routes.at(i);
+        const ParsedRoute *record = d->current.at(i);
+        if (record->name != wanted.name) {
+            return false;
+        }
+        if (wanted.data.isValid() && !RouteData::equal(record->data, wanted.data)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PageRouter::pushRoute(QJSValue route)
+{
+    d->push(new ParsedRoute(RouteParsing::parseRoute(route)));
+    Q_EMIT navigationChanged();
+}
+
+void PageRouter::popRoute()
+{
+    if (d->current.isEmpty()) {
+        return;
+    }
+    ParsedRoute *record = d->current.takeLast();
+    if (d->pageStack && record->item) {
+        d->pageStack->removeItem(record->item.data());
+    }
+    d->placeInCache(record);
+    d->reevaluateParams();
+    Q_EMIT navigationChanged();
+}
+
+void PageRouter::bringToView(QJSValue route)
+{
+    if (route.isNumber()) {
+        if (d->pageStack) {
+            d->pageStack->setCurrentIndex(int(route.toNumber()));
+        }
+        return;
+    }
+    const RouteDescription wanted = RouteParsing::parseRoute(route);
+    for (int i = 0; i < d->current.size(); ++i) {
+        const ParsedRoute *record = d->current.at(i);
+        if (record->name == wanted.name && RouteData::equal(record->data, wanted.data)) {
+            if (d->pageStack) {
+                d->pageStack->setCurrentIndex(i);
+            }
+            return;
+        }
+    }
+    qCWarning(QuilloraLog) << "Route" << wanted.name << "with data" << wanted.data << "is not on the current stack of routes.";
+}
+
+QJSValue PageRouter::currentRoutes() const
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine) {
+        return QJSValue();
+    }
+    QJSValue result = engine->newArray(uint(d->current.size()));
+    for (int i = 0; i < d->current.size(); ++i) {
+        const ParsedRoute *record = d->current.at(i);
+        QJSValue object = engine->newObject();
+        object.setProperty(QStringLiteral("route"), record->name);
+        object.setProperty(QStringLiteral("data"), engine->toScriptValue(record->data));
+        for (auto it = record->properties.cbegin(); it != record->properties.cend(); ++it) {
+            object.setProperty(it.key(), engine->toScriptValue(it.value()));
+        }
+        result.setProperty(quint32(i), object);
+    }
+    return result;
+}
+
+void PageRouter::classBegin()
+{
+}
+
+void PageRouter::componentComplete()
+{
+    if (!d->pageStack) {
+        qCCritical(QuilloraLog) << "PageRouter should be created with a ColumnView. Not doing so is undefined behaviour, and is likely to "
+                                   "result in a crash upon further interaction.";
+        return;
+    }
+    d->announcePageStack();
+    const QList<ParsedRoute *> records = d->current;
+    d->current.clear();
+    qDeleteAll(records);
+    d->push(new ParsedRoute(RouteParsing::parseRoute(d->initialRoute)));
+}
+
+PageRouterAttached *PageRouter::qmlAttachedProperties(QObject *object)
+{
+    return new PageRouterAttached(object);
+}
+
+QVariant PageRouter::dataFor(QObject *object) const
+{
+    // Cache, then preload pool, then the stack: a later one wins for the same page.
+    QHash<const QObject *, const ParsedRoute *> records;
+    for (const RouteCache *pool : {&d->cache, &d->preloaded}) {
+        const QVector<ParsedRoute *> held = pool->records();
+        for (const ParsedRoute *record : held) {
+            if (record->item) {
+                records.insert(record->item, record);
+            }
+        }
+    }
+    for (const ParsedRoute *record : qAsConst(d->current)) {
+        if (record->item) {
+            records.insert(record->item, record);
+        }
+    }
+    if (records.isEmpty()) {
+        return QVariant();
+    }
+    for (QQuickItem *item = qobject_cast<QQuickItem *>(object); item; item = item->parentItem()) {
+        if (const ParsedRoute *record = records.value(item)) {
+            return record->data;
+        }
+    }
+    for (QObject *ancestor = object; ancestor; ancestor = ancestor->parent()) {
+        if (const ParsedRoute *record = records.value(ancestor)) {
+            return record->data;
+        }
+    }
+    return QVariant();
+}
+
+bool PageRouter::isCurrent(QObject *object) const
+{
+    for (QObject *ancestor = object; ancestor; ancestor = ancestor->parent()) {
+        const int index = d->currentIndexOf(ancestor);
+        if (index >= 0) {
+            return d->pageStack && d->pageStack->currentIndex() == index;
+        }
+    }
+    qCWarning(QuilloraLog) << "Object" << object << "not in current routes";
+    return false;
+}
+
+void PageRouter::navigateFrom(QObject *object, const QJSValue &route, bool replace)
+{
+    const QVector<RouteDescription> routes = RouteParsing::parseRouteList(route);
+
+    QSet<const QObject *> ancestors;
+    const auto addParentItems = [&ancestors](QObject *of) {
+        if (auto item = qobject_cast<QQuickItem *>(of)) {
+            for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+                ancestors.insert(parent);
+            }
+        }
+    };
+    addParentItems(object);
+    for (QObject *parent = object ? object->parent() : nullptr; parent; parent = parent->parent()) {
+        ancestors.insert(parent);
+        addParentItems(parent);
+    }
+
+    int index = -1;
+    for (int i = 0; i < d->current.size() && index < 0; ++i) {
+        if (d->current.at(i)->item && ancestors.contains(d->current.at(i)->item)) {
+            index = i;
+        }
+    }
+    if (index < 0) {
+        qCWarning(QuilloraLog) << "Object" << object << "not in current routes";
+        return;
+    }
+
+    ParsedRoute *here = d->current.at(index);
+    const QList<ParsedRoute *> above = d->current.mid(index + 1);
+    if (d->pageStack) {
+        d->pageStack->pop(here->item);
+    }
+    if (replace) {
+        d->current.removeAt(index);
+        d->reevaluateParams();
+        if (d->pageStack) {
+            d->pageStack->removeItem(here->item.data());
+        }
+        // Neither on the stack nor worth keeping: the record goes, and its page with it.
+        delete here;
+    }
+    for (ParsedRoute *record : above) {
+        d->current.removeOne(record);
+        d->reevaluateParams();
+        d->placeInCache(record);
+    }
+    if (!route.isUndefined()) {
+        for (const RouteDescription &description : routes) {
+            d->push(new ParsedRoute(description));
+        }
+    }
+    Q_EMIT navigationChanged();
+}
+
+void PageRouter::preload(const QJSValue &route)
+{
+    d->preload(new ParsedRoute(RouteParsing::parseRoute(route)));
+}
+
+void PageRouter::unpreload(const QJSValue &route)
+{
+    const RouteDescription description = RouteParsing::parseRoute(route);
+    delete d->preloaded.take({description.name, description.data});
+}
+
+PageRouter *PageRouter::routerBuildingPage()
+{
+    return buildingRouter;
+}
