@@ -44,7 +44,7 @@ ColumnLayout {
 
             ColumnLayout {
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, column.width - Q.Units.largeSpacing * 2)
+                width: column.width - Q.Units.largeSpacing * 2
 
                 Q.Heading {
                     Layout.fillWidth: true
