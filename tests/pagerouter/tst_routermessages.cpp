@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopedPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <memory>
 
@@ -17,6 +19,57 @@ void flushDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Serves "/Page.qml" over HTTP, but holds its replies until release(): a component loaded from
+// it stays loading for as long as a test needs.
+class HeldPageServer : public QTcpServer
+{
+public:
+    HeldPageServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this]() {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
+                    if (!socket->readAll().startsWith("GET /Page.qml ")) {
+                        // The engine also asks for the directory's qmldir.
+                        socket->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                    m_waiting.append(socket);
+                    if (m_released) {
+                        release();
+                    }
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+
+    QString url() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/Page.qml").arg(serverPort());
+    }
+
+    void release()
+    {
+        m_released = true;
+        const QByteArray body = "import QtQuick 2.15\nItem {}\n";
+        for (const QPointer<QTcpSocket> &socket : qAsConst(m_waiting)) {
+            if (socket) {
+                socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
+                              + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            }
+        }
+        m_waiting.clear();
+    }
+
+private:
+    QList<QPointer<QTcpSocket>> m_waiting;
+    bool m_released = false;
+};
 
 const QString notItem = QStringLiteral(" is not an item! This is undefined behaviour and will likely crash your application.");
 } // namespace
@@ -329,21 +382,30 @@ private Q_SLOTS:
     // A router that goes while a page is still loading lets go of the waiting push.
     void routerDeletedWhileLoading()
     {
+        HeldPageServer server;
+        QVERIFY(server.isListening());
         QScopedPointer<QQuickItem> item(
             load("import QtQuick 2.15\nimport org.vesk.quillora 2.20 as Q\n"
-                 "Item { property alias router: router\n"
-                 "  Q.ColumnView { id: view }\n"
-                 "  Q.PageRouter { id: router; pageStack: view; initialRoute: 'slow'\n"
-                 "    Q.PageRoute { name: 'slow'; component: Qt.createComponent('../tst_pagerouter/AsyncPage.qml', "
-                 "Component.Asynchronous) } } }\n"));
+                 "Item { property alias router: router; property alias view: view\n"
+                 "  property Component slow: Qt.createComponent('"
+                 + server.url().toUtf8()
+                 + "')\n"
+                   "  Q.ColumnView { id: view }\n"
+                   "  Q.PageRouter { id: router; pageStack: view; initialRoute: 'slow'\n"
+                   "    Q.PageRoute { name: 'slow'; component: slow } } }\n"));
         QVERIFY(item);
+        auto component = item->property("slow").value<QQmlComponent *>();
+        QVERIFY(component);
+        QCOMPARE(component->status(), QQmlComponent::Loading);
         QPointer<QObject> router = item->property("router").value<QObject *>();
         QVERIFY(router);
         QVERIFY(router->findChildren<QQuickItem *>().isEmpty());
         delete router;
         // The component finishes loading with nobody waiting.
-        QTest::qWait(50);
+        server.release();
+        QTRY_COMPARE(component->status(), QQmlComponent::Ready);
         flushDeletions();
+        QCOMPARE(item->property("view").value<QQuickItem *>()->property("count").toInt(), 0);
     }
 };
 
