@@ -1428,6 +1428,30 @@ private Q_SLOTS:
         QCOMPARE(log.take(), QStringList{});
     }
 
+    // root -> a. A data-changed event made by other code moves a into the list of a record it
+    // does not use; destroyed, a leaves that list too, so that the record's later changes are
+    // not sent to it.
+    void themeMovedByAHandMadeEventLeavesWhenDestroyed()
+    {
+        Tree t;
+        t.ownerAndSharer();
+        PlatformTheme *root = t.theme("root");
+        PlatformTheme *a = t.theme("a");
+        const std::shared_ptr<PlatformThemeData> record = recordOf(a);
+        const auto other = std::make_shared<PlatformThemeData>(root);
+
+        DataChangedEvent moved(a, record, other);
+        QVERIFY(QCoreApplication::sendEvent(a, &moved));
+        QCOMPARE(record->sharingThemes(), QVector<PlatformTheme *>{root});
+        QCOMPARE(other->sharingThemes(), QVector<PlatformTheme *>{a});
+
+        delete t.nodes.take("a");
+        QCOMPARE(other->sharingThemes(), QVector<PlatformTheme *>{});
+        other->setColor(root, PlatformThemeData::TextColor, QColor("#ff0000"));
+        QCOMPARE(hex(other->color(PlatformThemeData::TextColor)), QStringLiteral("#ff0000"));
+        settle();
+    }
+
     void rootReconfirmsItsRecord()
     {
         Tree t;
