@@ -8,11 +8,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 
-#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -1432,45 +1430,27 @@ private Q_SLOTS:
     }
 
     // Themes outside the GUI thread queue their updates on their own thread: the colours
-    // notification of a new theme comes from that thread's event loop, not from a turn of the
-    // GUI thread. A second thread after the first one has finished gets a queue of its own.
+    // notification of a new theme comes from a turn of that thread. A second thread after the
+    // first one has finished gets a queue of its own.
     void updatesRunOnTheThemesThread()
     {
         for (int round = 0; round < 2; ++round) {
-            QThread worker;
-            QObject context;
-            context.moveToThread(&worker);
-            worker.start();
-            // Also when a check below fails and returns.
-            const auto stop = qScopeGuard([&worker] {
-                worker.quit();
-                worker.wait();
-            });
-            std::atomic<QThread *> notifiedOn{nullptr};
-            QObject *object = nullptr;
-            QMetaObject::invokeMethod(
-                &context,
-                [&] {
-                    object = new QObject;
-                    auto theme = new PlatformTheme(object);
-                    // Direct: the handler runs on the thread that emits.
-                    connect(
-                        theme, &PlatformTheme::colorsChanged, theme,
-                        [&notifiedOn] {
-                            notifiedOn = QThread::currentThread();
-                        },
-                        Qt::DirectConnection);
-                },
-                Qt::BlockingQueuedConnection);
-            settle();
-            QTRY_VERIFY(notifiedOn.load());
-            QCOMPARE(notifiedOn.load(), &worker);
-            QMetaObject::invokeMethod(
-                &context,
-                [object] {
-                    delete object;
-                },
-                Qt::BlockingQueuedConnection);
+            QThread *notifiedOn = nullptr;
+            std::unique_ptr<QThread> worker(QThread::create([&notifiedOn] {
+                QObject object;
+                auto theme = new PlatformTheme(&object);
+                // Direct: the handler runs on the thread that emits.
+                connect(
+                    theme, &PlatformTheme::colorsChanged, theme,
+                    [&notifiedOn] {
+                        notifiedOn = QThread::currentThread();
+                    },
+                    Qt::DirectConnection);
+                QCoreApplication::sendPostedEvents();
+            }));
+            worker->start();
+            QVERIFY(worker->wait(5000));
+            QCOMPARE(notifiedOn, worker.get());
         }
     }
 
