@@ -1,6 +1,7 @@
 #ifndef QUILLORA_BASICTHEME_P_H
 #define QUILLORA_BASICTHEME_P_H
 
+#include "orderedobjectlist_p.h"
 #include "platformtheme.h"
 
 namespace Quillora
@@ -27,6 +28,9 @@ private:
 
     void applyDefinition();
     QColor adjustForGroup(const QColor &color) const;
+
+    // This theme's place in the list of all basic themes.
+    OrderedObjectList<BasicTheme>::Node m_instanceNode;
 };
 
 } // namespace Quillora

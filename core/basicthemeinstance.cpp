@@ -17,7 +17,12 @@ namespace Quillora
 
 Q_GLOBAL_STATIC(BasicThemeInstance, basicThemeInstance)
 
-BasicThemeInstance::BasicThemeInstance() = default;
+BasicThemeInstance::BasicThemeInstance()
+    : basicThemes([](BasicTheme *theme) {
+        return &theme->m_instanceNode;
+    })
+{
+}
 
 BasicThemeInstance::~BasicThemeInstance() = default;
 

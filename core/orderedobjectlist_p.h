@@ -1,10 +1,9 @@
 #ifndef QUILLORA_ORDEREDOBJECTLIST_P_H
 #define QUILLORA_ORDEREDOBJECTLIST_P_H
 
+#include <QHash>
 #include <QVector>
 #include <QtGlobal>
-
-#include <vector>
 
 namespace Quillora
 {
@@ -12,42 +11,104 @@ namespace Quillora
 /**
  * An insertion-ordered list of distinct pointers with constant-time removal.
  *
- * Theme lists hold thousands of entries, and tearing down an item tree removes them one by
- * one: removal leaves a hole that iteration skips, and the holes are squeezed out once they
- * make up half the list, never while someone walks it by index.
+ * Theme lists hold thousands of entries: every theme of a subtree joins its record's list,
+ * and leaves it and joins it again each time it re-resolves, and tearing down an item tree
+ * removes them one by one. So the list is a doubly linked one whose nodes live inside the
+ * objects themselves (see Node and NodeOf): joining and leaving touch no table and allocate
+ * nothing, and the list never holds a block of memory that grows with it.
  *
- * Each entry's position is kept in an open-addressing table that lives in one block. Every
- * theme that re-resolves leaves its record's list and joins it again, and with a node per
- * entry that would free and allocate a node each time, for every theme of a subtree.
+ * An object whose node is taken by another list, and any object of a type without a node,
+ * gets a node of its own from the heap, found through a table.
  */
 template<typename T>
 class OrderedObjectList
 {
 public:
+    /// An object's place in one list; embed one per kind of list the object joins.
+    struct Node {
+        T *object = nullptr;
+        Node *previous = nullptr;
+        Node *next = nullptr;
+        OrderedObjectList *list = nullptr; // the list it is linked into, if any
+        bool allocated = false; // by the list, for an object whose own node was taken
+    };
+    /// The node embedded in @p object for lists of this kind.
+    using NodeOf = Node *(*)(T *object);
+
+    explicit OrderedObjectList(NodeOf nodeOf = nullptr)
+        : m_nodeOf(nodeOf)
+    {
+    }
+
+    ~OrderedObjectList()
+    {
+        // Embedded nodes are released so that their objects may join another list later,
+        // one at this address included.
+        for (Node *node = m_head; node;) {
+            Node *next = node->next;
+            if (node->allocated) {
+                delete node;
+            } else {
+                *node = Node();
+            }
+            node = next;
+        }
+    }
+
+    OrderedObjectList(const OrderedObjectList &) = delete;
+    OrderedObjectList &operator=(const OrderedObjectList &) = delete;
+
+    /// Appends @p object; an object already in the list moves to its end.
     void append(T *object)
     {
         Q_ASSERT(object);
-        const int index = m_items.size();
-        m_items.append(object);
-        insert(object, index);
+        Node *node = find(object);
+        if (node) {
+            unlink(node);
+        } else {
+            node = m_nodeOf ? m_nodeOf(object) : nullptr;
+            if (!node || node->list) {
+                node = new Node;
+                node->allocated = true;
+                m_extraNodes.insert(object, node);
+            }
+            node->object = object;
+            node->list = this;
+            ++m_count;
+        }
+        node->previous = m_tail;
+        node->next = nullptr;
+        (m_tail ? m_tail->next : m_head) = node;
+        m_tail = node;
     }
 
     void remove(T *object)
     {
-        const int slot = find(object);
-        if (slot < 0) {
+        Node *node = find(object);
+        if (!node) {
             return;
         }
-        m_items[m_slots[slot].index] = nullptr;
-        erase(slot);
-        if (m_walkers == 0 && shouldCompact()) {
-            compact();
+        unlink(node);
+        --m_count;
+        if (node->allocated) {
+            m_extraNodes.remove(object);
+            delete node;
+        } else {
+            *node = Node();
+        }
+    }
+
+    /// Takes the object of @p node, an embedded node, out of the list it is in, if any.
+    static void leave(Node *node)
+    {
+        if (node->list) {
+            node->list->remove(node->object);
         }
     }
 
     bool contains(T *object) const
     {
-        return find(object) >= 0;
+        return find(object);
     }
 
     /// Calls @p function for every entry in order, also for entries appended on the way;
@@ -55,141 +116,64 @@ public:
     template<typename Function>
     void forEach(Function function)
     {
-        ++m_walkers;
-        for (int i = 0; i < m_items.size(); ++i) {
-            if (T *object = m_items.at(i)) {
-                function(object);
-            }
+        // The walk stands on the entry it reached last. When that one leaves the list, the
+        // walk steps back to the entry before it, so that it goes on where the leaver stood.
+        Walker walker{nullptr, m_walkers};
+        m_walkers = &walker;
+        while (Node *next = walker.at ? walker.at->next : m_head) {
+            walker.at = next;
+            function(next->object);
         }
-        if (--m_walkers == 0 && shouldCompact()) {
-            compact();
-        }
+        m_walkers = walker.outer;
     }
 
     QVector<T *> toVector() const
     {
         QVector<T *> result;
         result.reserve(m_count);
-        for (T *object : m_items) {
-            if (object) {
-                result.append(object);
-            }
+        for (const Node *node = m_head; node; node = node->next) {
+            result.append(node->object);
         }
         return result;
     }
 
 private:
-    struct Slot {
-        T *object;
-        int index; // into m_items
+    struct Walker {
+        Node *at; // null before the first entry
+        Walker *outer;
     };
 
-    static size_t hash(const T *object)
-    {
-        // Heap addresses share their low bits and often their high ones: mix them all.
-        quint64 key = quint64(quintptr(object));
-        key ^= key >> 33;
-        key *= Q_UINT64_C(0xff51afd7ed558ccd);
-        key ^= key >> 33;
-        return size_t(key);
-    }
-
-    bool shouldCompact() const
-    {
-        return m_items.size() > 32 && m_count < m_items.size() / 2;
-    }
-
-    int find(const T *object) const
+    Node *find(T *object) const
     {
         if (!object || m_count == 0) {
-            return -1;
+            return nullptr;
         }
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash(object) & mask;; i = (i + 1) & mask) {
-            if (m_slots[i].object == object) {
-                return int(i);
-            }
-            if (!m_slots[i].object) {
-                return -1;
+        if (m_nodeOf) {
+            Node *node = m_nodeOf(object);
+            if (node->list == this) {
+                return node;
             }
         }
+        return m_extraNodes.isEmpty() ? nullptr : m_extraNodes.value(object);
     }
 
-    // The table is never more than half full, so every probe sequence reaches a free slot.
-    void place(T *object, int index)
+    void unlink(Node *node)
     {
-        const size_t mask = m_slots.size() - 1;
-        size_t i = hash(object) & mask;
-        while (m_slots[i].object) {
-            i = (i + 1) & mask;
-        }
-        m_slots[i] = Slot{object, index};
-    }
-
-    void insert(T *object, int index)
-    {
-        const int slot = find(object);
-        if (slot >= 0) {
-            m_slots[slot].index = index;
-            return;
-        }
-        if (size_t(m_count + 1) * 2 > m_slots.size()) {
-            std::vector<Slot> old(qMax<size_t>(16, m_slots.size() * 2), Slot{nullptr, 0});
-            old.swap(m_slots);
-            for (const Slot &entry : old) {
-                if (entry.object) {
-                    place(entry.object, entry.index);
-                }
+        for (Walker *walker = m_walkers; walker; walker = walker->outer) {
+            if (walker->at == node) {
+                walker->at = node->previous;
             }
         }
-        place(object, index);
-        ++m_count;
+        (node->previous ? node->previous->next : m_head) = node->next;
+        (node->next ? node->next->previous : m_tail) = node->previous;
     }
 
-    // Linear probing without tombstones: the entries after the freed slot that probed past
-    // it move back, so that every entry stays reachable from its home slot.
-    void erase(int slot)
-    {
-        const size_t mask = m_slots.size() - 1;
-        size_t hole = size_t(slot);
-        for (size_t next = (hole + 1) & mask; m_slots[next].object; next = (next + 1) & mask) {
-            const size_t home = hash(m_slots[next].object) & mask;
-            // The entry stays if its home lies cyclically after the hole, up to its slot.
-            const bool stays = hole < next ? (hole < home && home <= next) : (hole < home || home <= next);
-            if (!stays) {
-                m_slots[hole] = m_slots[next];
-                hole = next;
-            }
-        }
-        m_slots[hole] = Slot{nullptr, 0};
-        --m_count;
-    }
-
-    void compact()
-    {
-        int next = 0;
-        for (int i = 0; i < m_items.size(); ++i) {
-            if (T *object = m_items.at(i)) {
-                m_items[next] = object;
-                ++next;
-            }
-        }
-        m_items.resize(next);
-        // Rebuilt at the new positions, and smaller: the list has just lost half its entries.
-        size_t capacity = 16;
-        while (capacity < size_t(next) * 2) {
-            capacity *= 2;
-        }
-        m_slots.assign(capacity, Slot{nullptr, 0});
-        for (int index = 0; index < next; ++index) {
-            place(m_items.at(index), index);
-        }
-    }
-
-    QVector<T *> m_items;
-    std::vector<Slot> m_slots; // empty, or a power of two in size
+    NodeOf m_nodeOf;
+    Node *m_head = nullptr;
+    Node *m_tail = nullptr;
     int m_count = 0;
-    int m_walkers = 0;
+    Walker *m_walkers = nullptr;
+    QHash<T *, Node *> m_extraNodes;
 };
 
 } // namespace Quillora

@@ -4,6 +4,7 @@
 #include "platformthemedata.h"
 #include "platformthemeevents.h"
 #include "quillorapluginfactory.h"
+#include "themelists_p.h"
 #include "themelookup_p.h"
 #include "themeupdatequeue_p.h"
 
@@ -116,6 +117,8 @@ public:
     }
 
     std::shared_ptr<PlatformThemeData> data;
+    // This theme's place in the list of the themes that share `data`.
+    SharingThemeList::Node sharingNode;
     std::unique_ptr<QMap<PlatformThemeData::ColorSlot, QColor>> customColors;
     // The posted events of the queued updates: set while an update is pending, they are the
     // pending flags of the colours notification and the descendant refresh.
@@ -159,6 +162,13 @@ PlatformTheme::~PlatformTheme()
     if (d->data) {
         d->data->removeSharingTheme(this);
     }
+    // Events sent by other code may have put the theme into another record's list as well.
+    SharingThemeList::leave(&d->sharingNode);
+}
+
+SharingThemeList::Node *ThemeListNodes::sharing(PlatformTheme *theme)
+{
+    return &theme->d->sharingNode;
 }
 
 PlatformTheme::ColorSet PlatformTheme::colorSet() const

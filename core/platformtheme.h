@@ -15,6 +15,7 @@
 namespace Quillora
 {
 class PlatformThemeData;
+struct ThemeListNodes;
 
 /**
  * Colours, fonts and palette of one item, reached from QML as the attached `Theme`.
@@ -212,6 +213,7 @@ protected:
 
 private:
     friend class BasicTheme;
+    friend struct ThemeListNodes;
 
     struct RefreshSweep;
     struct RefreshStep;

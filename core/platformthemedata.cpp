@@ -1,7 +1,7 @@
 #include "platformthemedata.h"
 
-#include "orderedobjectlist_p.h"
 #include "platformthemeevents.h"
+#include "themelists_p.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +12,7 @@ class PlatformThemeData::Private
 {
 public:
     // A subtree's record is shared by every theme in it, and teardown removes them one by one.
-    OrderedObjectList<PlatformTheme> sharingThemes;
+    SharingThemeList sharingThemes{&ThemeListNodes::sharing};
     bool paletteFromSlots = false;
 };
 

@@ -17,6 +17,10 @@ QEvent::Type entryType()
     static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
     return type;
 }
+
+// The queue of this thread once it exists, without the look-up in the thread storage that
+// every update would otherwise make, twice.
+thread_local ThemeUpdateQueue *currentQueue = nullptr;
 } // namespace
 
 ThemeUpdateQueue::Entry::Entry(PlatformTheme *theme, Update update, Entry **pending, Tick scheduledAt)
@@ -38,10 +42,18 @@ ThemeUpdateQueue::Entry::~Entry()
 
 ThemeUpdateQueue::ThemeUpdateQueue() = default;
 
-ThemeUpdateQueue::~ThemeUpdateQueue() = default;
+ThemeUpdateQueue::~ThemeUpdateQueue()
+{
+    if (currentQueue == this) {
+        currentQueue = nullptr;
+    }
+}
 
 ThemeUpdateQueue *ThemeUpdateQueue::forCurrentThread()
 {
+    if (ThemeUpdateQueue *queue = currentQueue) {
+        return queue;
+    }
     QThreadStorage<ThemeUpdateQueue *> *queues = threadQueues();
     if (!queues) {
         return nullptr;
@@ -49,7 +61,8 @@ ThemeUpdateQueue *ThemeUpdateQueue::forCurrentThread()
     if (!queues->hasLocalData()) {
         queues->setLocalData(new ThemeUpdateQueue);
     }
-    return queues->localData();
+    currentQueue = queues->localData();
+    return currentQueue;
 }
 
 void ThemeUpdateQueue::schedule(PlatformTheme *theme, Update update, Entry **pending)

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace Quillora;
@@ -28,6 +29,26 @@ QVector<int> ids(const QVector<Node *> &nodes)
     QVector<int> result;
     for (const Node *node : nodes) {
         result << node->id;
+    }
+    return result;
+}
+
+// An object that carries its own place in one list of its kind, as themes do.
+struct Linked {
+    int id = 0;
+    OrderedObjectList<Linked>::Node node;
+};
+
+OrderedObjectList<Linked>::Node *nodeOf(Linked *object)
+{
+    return &object->node;
+}
+
+QVector<int> ids(const QVector<Linked *> &objects)
+{
+    QVector<int> result;
+    for (const Linked *object : objects) {
+        result << object->id;
     }
     return result;
 }
@@ -171,6 +192,184 @@ private Q_SLOTS:
         for (int i = 0; i < 30; ++i) {
             QVERIFY(!list.contains(&nodes[i]));
         }
+    }
+
+    // Objects with a node of their own, in several lists of their kind at once: the first list
+    // an object joins takes its node, the others give it one. Random steps on random lists,
+    // each list against a plain vector; lists go away while their objects stay, and the
+    // objects' nodes are free again for the lists that come after.
+    void ownNodesMatchPlainLists_data()
+    {
+        QTest::addColumn<int>("lists");
+        QTest::addColumn<int>("objects");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<quint32>("seed");
+
+        QTest::newRow("one list") << 1 << 300 << 6000 << 11u;
+        QTest::newRow("two lists") << 2 << 300 << 6000 << 12u;
+        QTest::newRow("three lists, few objects") << 3 << 20 << 6000 << 13u;
+    }
+
+    void ownNodesMatchPlainLists()
+    {
+        QFETCH(int, lists);
+        QFETCH(int, objects);
+        QFETCH(int, steps);
+        QFETCH(quint32, seed);
+
+        std::vector<Linked> nodes(objects);
+        for (int i = 0; i < objects; ++i) {
+            nodes[i].id = i;
+        }
+        QRandomGenerator random(seed);
+        std::vector<std::unique_ptr<OrderedObjectList<Linked>>> ordered;
+        std::vector<QVector<Linked *>> model(lists);
+        for (int i = 0; i < lists; ++i) {
+            ordered.push_back(std::make_unique<OrderedObjectList<Linked>>(&nodeOf));
+        }
+        for (int step = 0; step < steps; ++step) {
+            const int which = random.bounded(lists);
+            Linked *object = &nodes[random.bounded(objects)];
+            const int action = random.bounded(100);
+            if (action < 40) {
+                ordered[which]->remove(object);
+                model[which].removeOne(object);
+            } else if (action < 98) {
+                ordered[which]->append(object);
+                model[which].removeOne(object);
+                model[which].append(object);
+            } else {
+                // The list goes, its objects stay; a new list takes its place.
+                ordered[which] = std::make_unique<OrderedObjectList<Linked>>(&nodeOf);
+                model[which].clear();
+            }
+            for (int i = 0; i < lists; ++i) {
+                QCOMPARE(ids(ordered[i]->toVector()), ids(model[i]));
+                QCOMPARE(ordered[i]->contains(object), model[i].contains(object));
+            }
+        }
+        // An object's own node is in use by one of the lists that hold the object, or by none.
+        const auto holder = [&](const Linked &object) {
+            for (int i = 0; i < lists; ++i) {
+                if (object.node.list == ordered[i].get()) {
+                    return i;
+                }
+            }
+            return object.node.list ? -2 : -1;
+        };
+        for (Linked &object : nodes) {
+            const int i = holder(object);
+            QVERIFY2(i != -2, qPrintable(QString::number(object.id)));
+            QVERIFY(i == -1 || model[i].contains(&object));
+        }
+        // Leaving through its own node takes an object out of that list only.
+        for (Linked &object : nodes) {
+            const int i = holder(object);
+            OrderedObjectList<Linked>::leave(&object.node);
+            QVERIFY(!object.node.list);
+            if (i >= 0) {
+                model[i].removeOne(&object);
+            }
+        }
+        for (int i = 0; i < lists; ++i) {
+            QCOMPARE(ids(ordered[i]->toVector()), ids(model[i]));
+        }
+    }
+
+    // A walk whose step removes or moves the entry it stands on, or the ones around it, as a
+    // theme does that leaves its record and joins it again while the record announces a
+    // change. The walk goes on with the entry that followed, and reaches moved entries again
+    // at the end. Objects 0 to 5 are in the list; the visit of the object in the first column
+    // removes the objects of "removed", then appends those of "appended".
+    void walkWhileChangingAroundIt_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QVector<int>>("removed");
+        QTest::addColumn<QVector<int>>("appended");
+        QTest::addColumn<QVector<int>>("visits");
+        QTest::addColumn<QVector<int>>("after");
+
+        QTest::newRow("removes itself") << 2 << QVector<int>{2} << QVector<int>{} << QVector<int>{0, 1, 2, 3, 4, 5}
+                                        << QVector<int>{0, 1, 3, 4, 5};
+        QTest::newRow("moves itself to the end")
+            << 2 << QVector<int>{2} << QVector<int>{2} << QVector<int>{0, 1, 2, 3, 4, 5, 2} << QVector<int>{0, 1, 3, 4, 5, 2};
+        QTest::newRow("the first removes itself")
+            << 0 << QVector<int>{0} << QVector<int>{} << QVector<int>{0, 1, 2, 3, 4, 5} << QVector<int>{1, 2, 3, 4, 5};
+        QTest::newRow("the last moves itself") << 5 << QVector<int>{5} << QVector<int>{5} << QVector<int>{0, 1, 2, 3, 4, 5, 5}
+                                               << QVector<int>{0, 1, 2, 3, 4, 5};
+        QTest::newRow("removes itself and the one before")
+            << 3 << QVector<int>{3, 2} << QVector<int>{} << QVector<int>{0, 1, 2, 3, 4, 5} << QVector<int>{0, 1, 4, 5};
+        QTest::newRow("removes itself and the one after")
+            << 3 << QVector<int>{3, 4} << QVector<int>{} << QVector<int>{0, 1, 2, 3, 5} << QVector<int>{0, 1, 2, 5};
+        QTest::newRow("removes all") << 1 << QVector<int>{0, 1, 2, 3, 4, 5} << QVector<int>{} << QVector<int>{0, 1} << QVector<int>{};
+        QTest::newRow("removes all, appends one")
+            << 1 << QVector<int>{0, 1, 2, 3, 4, 5} << QVector<int>{4} << QVector<int>{0, 1, 4} << QVector<int>{4};
+        QTest::newRow("moves the one before it")
+            << 3 << QVector<int>{1} << QVector<int>{1} << QVector<int>{0, 1, 2, 3, 4, 5, 1} << QVector<int>{0, 2, 3, 4, 5, 1};
+    }
+
+    void walkWhileChangingAroundIt()
+    {
+        QFETCH(int, at);
+        QFETCH(QVector<int>, removed);
+        QFETCH(QVector<int>, appended);
+        QFETCH(QVector<int>, visits);
+        QFETCH(QVector<int>, after);
+
+        for (bool ownNodes : {true, false}) {
+            std::vector<Linked> nodes(6);
+            OrderedObjectList<Linked> list(ownNodes ? &nodeOf : nullptr);
+            for (int i = 0; i < 6; ++i) {
+                nodes[i].id = i;
+                list.append(&nodes[i]);
+            }
+            QVector<int> visited;
+            bool done = false;
+            list.forEach([&](Linked *object) {
+                visited << object->id;
+                if (object->id == at && !done) {
+                    done = true;
+                    for (int id : removed) {
+                        list.remove(&nodes[id]);
+                    }
+                    for (int id : appended) {
+                        list.append(&nodes[id]);
+                    }
+                }
+            });
+            QCOMPARE(visited, visits);
+            QCOMPARE(ids(list.toVector()), after);
+        }
+    }
+
+    // A walk inside a walk, as a handler of an announced change that makes the record announce
+    // again: the inner walk removes the entry the outer one stands on and the one it would
+    // reach next; each walk goes on from where it stood.
+    void nestedWalks()
+    {
+        std::vector<Linked> nodes(5);
+        OrderedObjectList<Linked> list(&nodeOf);
+        for (int i = 0; i < 5; ++i) {
+            nodes[i].id = i;
+            list.append(&nodes[i]);
+        }
+        QVector<int> outer;
+        QVector<int> inner;
+        list.forEach([&](Linked *object) {
+            outer << object->id;
+            if (object->id == 1) {
+                list.forEach([&](Linked *innerObject) {
+                    inner << innerObject->id;
+                    if (innerObject->id == 3) {
+                        list.remove(&nodes[1]);
+                        list.remove(&nodes[2]);
+                    }
+                });
+            }
+        });
+        QCOMPARE(inner, (QVector<int>{0, 1, 2, 3, 4}));
+        QCOMPARE(outer, (QVector<int>{0, 1, 3, 4}));
+        QCOMPARE(ids(list.toVector()), (QVector<int>{0, 3, 4}));
     }
 };
 

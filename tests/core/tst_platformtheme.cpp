@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <memory>
 #include <utility>
@@ -1426,6 +1427,55 @@ private Q_SLOTS:
                  }));
         settle();
         QCOMPARE(log.take(), QStringList{});
+    }
+
+    // Themes outside the GUI thread queue their updates on their own thread: the colours
+    // notification of a new theme comes from a turn of that thread. A second thread after the
+    // first one has finished gets a queue of its own.
+    void updatesRunOnTheThemesThread()
+    {
+        for (int round = 0; round < 2; ++round) {
+            QThread *notifiedOn = nullptr;
+            std::unique_ptr<QThread> worker(QThread::create([&notifiedOn] {
+                QObject object;
+                auto theme = new PlatformTheme(&object);
+                // Direct: the handler runs on the thread that emits.
+                connect(
+                    theme, &PlatformTheme::colorsChanged, theme,
+                    [&notifiedOn] {
+                        notifiedOn = QThread::currentThread();
+                    },
+                    Qt::DirectConnection);
+                QCoreApplication::sendPostedEvents();
+            }));
+            worker->start();
+            QVERIFY(worker->wait(5000));
+            QCOMPARE(notifiedOn, worker.get());
+        }
+    }
+
+    // root -> a. A data-changed event made by other code moves a into the list of a record it
+    // does not use; destroyed, a leaves that list too, so that the record's later changes are
+    // not sent to it.
+    void themeMovedByAHandMadeEventLeavesWhenDestroyed()
+    {
+        Tree t;
+        t.ownerAndSharer();
+        PlatformTheme *root = t.theme("root");
+        PlatformTheme *a = t.theme("a");
+        const std::shared_ptr<PlatformThemeData> record = recordOf(a);
+        const auto other = std::make_shared<PlatformThemeData>(root);
+
+        DataChangedEvent moved(a, record, other);
+        QVERIFY(QCoreApplication::sendEvent(a, &moved));
+        QCOMPARE(record->sharingThemes(), QVector<PlatformTheme *>{root});
+        QCOMPARE(other->sharingThemes(), QVector<PlatformTheme *>{a});
+
+        delete t.nodes.take("a");
+        QCOMPARE(other->sharingThemes(), QVector<PlatformTheme *>{});
+        other->setColor(root, PlatformThemeData::TextColor, QColor("#ff0000"));
+        QCOMPARE(hex(other->color(PlatformThemeData::TextColor)), QStringLiteral("#ff0000"));
+        settle();
     }
 
     void rootReconfirmsItsRecord()
