@@ -211,6 +211,16 @@ private Q_SLOTS:
         flushDeletions();
         QCOMPARE(componentChildren(pool.data()), 0);
         QVERIFY(!contains(pool.data(), server.url(QStringLiteral("Page.qml"))));
+
+        // The download goes on in the engine's loader; once it is done the pool still has
+        // recorded nothing. Waiting also keeps the load from being in flight when the engine
+        // goes, which Qt never releases.
+        QQmlComponent watcher(m_engine.get(), QUrl(server.url(QStringLiteral("Page.qml"))));
+        QTRY_VERIFY(!watcher.isLoading());
+        QCOMPARE(watcher.status(), QQmlComponent::Ready);
+        QCOMPARE(componentChildren(pool.data()), 0);
+        QVERIFY(!contains(pool.data(), server.url(QStringLiteral("Page.qml"))));
+        QVERIFY(pool->property("items").value<QList<QObject *>>().isEmpty());
     }
 
     void remoteFailure()
