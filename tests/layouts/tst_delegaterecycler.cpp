@@ -248,6 +248,26 @@ private Q_SLOTS:
         QTEST(QStringList(hostedValues<QString>(column, "shape")), "shapes");
     }
 
+    // An object given as modelData that goes away while its row is shown: the item sees null.
+    void modelDataObjectDestroyed()
+    {
+        Scene scene = load(QFINDTESTDATA("data/tst_delegaterecycler/modeldata.qml"));
+        QVERIFY(scene.root);
+        auto first = std::make_unique<QObject>();
+        first->setObjectName(QStringLiteral("first"));
+        QObject second;
+        second.setObjectName(QStringLiteral("second"));
+        scene.root->setProperty("rows", QVariantList{QVariant::fromValue(first.get()), QVariant::fromValue(&second)});
+        QVERIFY(evaluate(scene.root.get(), QStringLiteral("model = rows")));
+        QQuickItem *column = scene.item("column");
+        QCOMPARE(QStringList(hostedValues<QString>(column, "shape")),
+                 (QStringList{"object {\"objectName\":\"first\"} same", "object {\"objectName\":\"second\"} same"}));
+
+        first.reset();
+        QCOMPARE(QStringList(hostedValues<QString>(column, "shape")),
+                 (QStringList{"null other", "object {\"objectName\":\"second\"} same"}));
+    }
+
     // Rows that move or change while they are shown: the items follow their new index, their
     // roles, and the modelData of a model with a single role; a model with several roles
     // offers no modelData.
@@ -297,6 +317,33 @@ private Q_SLOTS:
         // The row that was second is third now, and still the same item.
         QCOMPARE(second->property("rowIndex").toInt(), 2);
         QCOMPARE(second->property("role").toString(), QStringLiteral("c"));
+    }
+
+    // A role whose type changes while its row is shown: the item gets each new value.
+    void modelDataChangesType()
+    {
+        Scene scene = load(QFINDTESTDATA("data/tst_delegaterecycler/livemodel.qml"));
+        QVERIFY(scene.root);
+        QObject *listModel = scene.root->property("dynamic").value<QObject *>();
+        QVERIFY(listModel);
+        QVERIFY(evaluate(listModel, QStringLiteral("append({name: \"a\"})")));
+        scene.root->setProperty("model", QVariant::fromValue(listModel));
+        QVERIFY(QMetaObject::invokeMethod(scene.root.get(), "forceLayout"));
+        const QList<DelegateRecycler *> recyclers = recyclersIn(scene.item("contentItem"));
+        QCOMPARE(recyclers.size(), 1);
+        QQuickItem *item = hostedBy(recyclers.first());
+        const auto seen = [&] {
+            return QStringList{item->property("dataType").toString(), item->property("rowData").toString()};
+        };
+        QCOMPARE(seen(), (QStringList{"string", "a"}));
+
+        const QStringList values{"5", "2.5", "true", "\"\"", "[1, 2]", "\"b\""};
+        const QList<QStringList> expected{{"number", "5"}, {"number", "2.5"}, {"boolean", "true"},
+                                          {"string", ""},  {"object", "1,2"}, {"string", "b"}};
+        for (int i = 0; i < values.size(); ++i) {
+            QVERIFY(evaluate(listModel, QStringLiteral("setProperty(0, \"name\", %1)").arg(values.at(i))));
+            QCOMPARE(seen(), expected.at(i));
+        }
     }
 
     // A delegate finds index, model and modelData the way a binding in the recycler would: its

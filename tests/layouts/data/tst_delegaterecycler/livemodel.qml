@@ -7,6 +7,7 @@ ListView {
 
     property alias single: single
     property alias several: several
+    property alias dynamic: dynamic
 
     width: 100
     height: 400
@@ -16,6 +17,11 @@ ListView {
         id: single
         ListElement { name: "a" }
         ListElement { name: "b" }
+    }
+    // Its roles may change their type.
+    ListModel {
+        id: dynamic
+        dynamicRoles: true
     }
     ListModel {
         id: several
@@ -32,8 +38,9 @@ ListView {
         id: row
         CountedItem {
             property int rowIndex: index
-            property string role: typeof name !== "undefined" ? name : ""
+            property string role: typeof name !== "undefined" ? String(name) : ""
             property string rowData: modelData === null ? "null" : String(modelData)
+            property string dataType: typeof modelData
             implicitHeight: 20
         }
     }
