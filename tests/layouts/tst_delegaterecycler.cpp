@@ -248,6 +248,25 @@ private Q_SLOTS:
         QTEST(QStringList(hostedValues<QString>(column, "shape")), "shapes");
     }
 
+    // A row whose modelData is written while it is shown, with values of several types in turn.
+    void modelDataWritten()
+    {
+        Scene scene = load(QFINDTESTDATA("data/tst_delegaterecycler/modeldata.qml"));
+        QVERIFY(scene.root);
+        QVERIFY(evaluate(scene.root.get(), QStringLiteral("rows = [\"a\", \"b\"]; model = rows")));
+        QQuickItem *column = scene.item("column");
+        QQuickItem *first = hostedBy(recyclersIn(column).at(0));
+        auto row = qmlContext(first)->parentContext()->contextProperty(QStringLiteral("model")).value<QObject *>();
+        QVERIFY(row);
+
+        const QVariantList values{QStringLiteral("c"), 7, QString(), QVariantList{1, 2}, QStringLiteral("d")};
+        const QStringList expected{"string \"c\" other", "number 7 other", "string \"\" other", "object [1,2] other", "string \"d\" other"};
+        for (int i = 0; i < values.size(); ++i) {
+            QVERIFY(row->setProperty("modelData", values.at(i)));
+            QCOMPARE(first->property("shape").toString(), expected.at(i));
+        }
+    }
+
     // An object given as modelData that goes away while its row is shown: the item sees null.
     void modelDataObjectDestroyed()
     {
