@@ -338,6 +338,39 @@ private Q_SLOTS:
         QCOMPARE(second->property("role").toString(), QStringLiteral("c"));
     }
 
+    // A row that the view removes: its item learns that it has no index any more and keeps its
+    // data until it is parked; the remaining row moves up.
+    void removedRow()
+    {
+        Scene scene = load(QFINDTESTDATA("data/tst_delegaterecycler/livemodel.qml"));
+        QVERIFY(scene.root);
+        QObject *listModel = scene.root->property("single").value<QObject *>();
+        scene.root->setProperty("model", QVariant::fromValue(listModel));
+        QVERIFY(QMetaObject::invokeMethod(scene.root.get(), "forceLayout"));
+        QList<QQuickItem *> items;
+        for (DelegateRecycler *recycler : recyclersIn(scene.item("contentItem"))) {
+            items.append(hostedBy(recycler));
+        }
+        QCOMPARE(items.size(), 2);
+        QPointer<QQuickItem> removed = items.at(0)->property("rowIndex").toInt() == 0 ? items.at(0) : items.at(1);
+        QQuickItem *remaining = removed == items.at(0) ? items.at(1) : items.at(0);
+
+        QVERIFY(evaluate(listModel, QStringLiteral("remove(0)")));
+        QVERIFY(QMetaObject::invokeMethod(scene.root.get(), "forceLayout"));
+        QCOMPARE(remaining->property("rowIndex").toInt(), 0);
+        QCOMPARE(remaining->property("rowData").toString(), QStringLiteral("b"));
+        QVERIFY(removed);
+        QCOMPARE(removed->property("rowIndex").toInt(), -1);
+        QCOMPARE(removed->property("role").toString(), QStringLiteral("a"));
+        QCOMPARE(removed->property("rowData").toString(), QStringLiteral("a"));
+
+        flushDeletes();
+        QVERIFY(removed);
+        QCOMPARE(removed->parentItem(), nullptr);
+        QCOMPARE(removed->property("rowIndex").toInt(), -1);
+        QCOMPARE(removed->property("rowData").toString(), QStringLiteral("a"));
+    }
+
     // A role whose type changes while its row is shown: the item gets each new value.
     void modelDataChangesType()
     {
