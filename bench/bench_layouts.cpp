@@ -18,7 +18,7 @@
 //    step once the row exists;
 //  - a ListView of 10,000 rows (an ItemDelegate with text and icon each) scrolled end to end
 //    with DelegateRecycler delegates, against the same view with reuseItems: true and with plain
-//    delegates: content items created and time per scroll step.
+//    delegates: content items created, time and heap allocations per scroll step.
 // A width or scroll step is the property change plus the polish step that lays the items out,
 // run through a render control so that no rendering is timed.
 
@@ -202,9 +202,13 @@ ListView {
 }
 )";
 
+// The module is imported here too, unused: loading it sets up the icon theme paths for the whole
+// process, which every row's icon lookup walks, so that all three lists look icons up alike
+// whichever of them runs first.
 const char plainListSource[] = R"(
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
+import org.vesk.quillora 2.14 as Q
 import Bench 1.0
 
 ListView {
@@ -320,6 +324,7 @@ struct ScrollFigures {
     int created = 0; // content items, from the first fill to the end of one sweep
     int rowsInView = 0;
     double microsecondsPerStep = 0;
+    double allocationsPerStep = 0; // over a sweep once every step has been done once
 };
 
 ScrollFigures scrollList(const QByteArray &source, const char *name)
@@ -345,9 +350,17 @@ ScrollFigures scrollList(const QByteArray &source, const char *name)
     }
     figures.created = CountedRow::created;
     step = 0;
+    allocationCount = 0;
+    countingAllocations = true;
+    for (int i = 0; i <= steps; ++i) {
+        scrollOne();
+    }
+    countingAllocations = false;
+    figures.allocationsPerStep = double(allocationCount) / (steps + 1);
+    step = 0;
     figures.microsecondsPerStep = QuilloraBench::measurePerCall(scrollOne, steps + 1, {1, 5}).median * 1000;
-    std::printf("%s: %d content items created over one sweep of %d steps, %.2f us per step\n", name, figures.created, steps + 1,
-                figures.microsecondsPerStep);
+    std::printf("%s: %d content items created over one sweep of %d steps, %.2f us and %.1f allocations per step\n", name, figures.created,
+                steps + 1, figures.microsecondsPerStep, figures.allocationsPerStep);
     return figures;
 }
 } // namespace
@@ -388,6 +401,8 @@ int main(int argc, char **argv)
                           QStringLiteral("plain delegates"), plain.microsecondsPerStep, QStringLiteral("us"), Goal::AtMost, 1.0);
     std::printf("content items created: DelegateRecycler %d, reuseItems %d, plain delegates %d; %d rows in view\n", recycler.created,
                 reuse.created, plain.created, recycler.rowsInView);
+    std::printf("heap allocations per scroll step: DelegateRecycler %.1f, reuseItems %.1f, plain delegates %.1f\n",
+                recycler.allocationsPerStep, reuse.allocationsPerStep, plain.allocationsPerStep);
     return 0;
 }
 

@@ -9,12 +9,13 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <array>
 #include <unordered_map>
 
 namespace
 {
 // Sees what the view gives the recycler's context. index, model and modelData are each read
-// only when the context defines them, so that a recycler outside a view raises no error.
+// only when the context defines it, so that a recycler outside a view raises no error.
 const char trackerSource[]
     = "import QtQuick 2.3\n"
       "QtObject {\n"
@@ -22,23 +23,37 @@ const char trackerSource[]
       "    property var trackedModel: typeof model !== \"undefined\" ? model : null\n"
       "    property var trackedModelData: typeof modelData !== \"undefined\" ? modelData : null\n"
       "}\n";
+// The same binding for modelData alone, for a recycler that reads index and model itself.
+const char modelDataTrackerSource[]
+    = "import QtQuick 2.3\n"
+      "QtObject {\n"
+      "    property var trackedModelData: typeof modelData !== \"undefined\" ? modelData : null\n"
+      "}\n";
 
-// One tracker component per engine, owned by the engine. GUI thread only.
-QQmlComponent *trackerComponentFor(QQmlEngine *engine)
+enum Tracked { TrackedIndex, TrackedModel, TrackedModelData, TrackedCount };
+
+const char *const contextNames[TrackedCount] = {"index", "model", "modelData"};
+const char *const trackerProperties[TrackedCount] = {"trackedIndex", "trackedModel", "trackedModelData"};
+const char *const trackerSignals[TrackedCount] = {"trackedIndexChanged()", "trackedModelChanged()", "trackedModelDataChanged()"};
+
+enum class TrackerKind { All, ModelDataOnly };
+
+// The tracker components of each engine, owned by the engine. GUI thread only.
+QQmlComponent *trackerComponentFor(QQmlEngine *engine, TrackerKind kind)
 {
-    static std::unordered_map<QQmlEngine *, QPointer<QQmlComponent>> components;
+    static std::unordered_map<QQmlEngine *, std::array<QPointer<QQmlComponent>, 2>> components;
     auto it = components.find(engine);
-    if (it != components.end() && it->second) {
-        return it->second;
-    }
-    auto component = new QQmlComponent(engine, engine);
-    component->setData(trackerSource, QUrl(QStringLiteral("delegaterecycler")));
     if (it == components.end()) {
+        it = components.emplace(engine, std::array<QPointer<QQmlComponent>, 2>()).first;
         QObject::connect(engine, &QObject::destroyed, engine, [engine] {
             components.erase(engine);
         });
     }
-    components[engine] = component;
+    QPointer<QQmlComponent> &component = it->second[kind == TrackerKind::All ? 0 : 1];
+    if (!component) {
+        component = new QQmlComponent(engine, engine);
+        component->setData(kind == TrackerKind::All ? trackerSource : modelDataTrackerSource, QUrl(QStringLiteral("delegaterecycler")));
+    }
     return component;
 }
 
@@ -46,6 +61,57 @@ const QString indexName = QStringLiteral("index");
 const QString modelName = QStringLiteral("model");
 const QString modelDataName = QStringLiteral("modelData");
 const QString recyclerName = QStringLiteral("delegateRecycler");
+const QString contextNameStrings[TrackedCount] = {indexName, modelName, modelDataName};
+
+int slotIndex(const char *signature)
+{
+    return DelegateRecycler::staticMetaObject.indexOfSlot(signature);
+}
+
+// The slot that takes up a change of each tracked value.
+int syncSlot(int which)
+{
+    static const int indexes[TrackedCount] = {slotIndex("syncIndex()"), slotIndex("syncModel()"), slotIndex("syncModelData()")};
+    return indexes[which];
+}
+
+// Which of index, model and modelData @p meta declares, as a property from @p propertyFrom on or
+// as a method from @p methodFrom on, one bit (1 << Tracked) each: a binding finds either.
+int declaredNames(const QMetaObject *meta, int propertyFrom, int methodFrom)
+{
+    int found = 0;
+    const auto check = [&found](const char *name) {
+        for (int which = 0; which < TrackedCount; ++which) {
+            if (qstrcmp(name, contextNames[which]) == 0) {
+                found |= 1 << which;
+            }
+        }
+    };
+    for (int i = propertyFrom; i < meta->propertyCount(); ++i) {
+        check(meta->property(i).name());
+    }
+    for (int i = methodFrom; i < meta->methodCount(); ++i) {
+        check(meta->method(i).name().constData());
+    }
+    return found;
+}
+
+// Whether @p value reads back unchanged from a var property that a binding sets to it. Others
+// change on the way (lists and maps come back as script values, whole numbers of other types
+// as int or double, objects as null once deleted), so those go through a tracker object.
+bool survivesVarProperty(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+        return true;
+    case QMetaType::QString:
+        return !value.toString().isEmpty();
+    default:
+        return false;
+    }
+}
 } // namespace
 
 class DelegateRecycler::Private
@@ -57,43 +123,203 @@ public:
     }
 
     void createTracker();
-    QVariant tracked(const char *name) const;
+    bool createTrackerObject(TrackerKind kind);
+    void trackRow(QQmlContext *context);
+    int rowPropertyFor(QQmlContext *context, QObject *row, int which, int shadowed, QVariant *value) const;
+    bool takeRowChange(int which);
+    bool contextAlive() const;
+    QVariant tracked(int which) const;
     // The context the item was created in, which holds index, model and modelData for it.
     QQmlContext *itemContext() const;
     void setModelProperties(QQmlContext *context, QObject *model);
     void hostNewItem(QQmlComponent *component);
+    void disconnectHostedItem();
     void dropOrphanItem();
 
     DelegateRecycler *const q;
     QPointer<QQmlComponent> component;
     QPointer<QQuickItem> hostedItem;
-    QObject *trackerObject = nullptr;
+    QMetaObject::Connection hostedConnections[3];
     QPointer<QObject> connectedModel;
     bool sizingInProgress = false;
     bool widthFollowsItem = false;
     bool heightFollowsItem = false;
+
+    // index, model and modelData as a binding in the recycler's context sees them. The recycler
+    // that a view creates as its delegate finds them as properties of the view's row object,
+    // the context object of the context the view made for the row: those it reads and keeps
+    // itself, as the bindings of a tracker object would (rowProperty >= 0). The others come
+    // from a tracker object made from QML, which sees the recycler's context.
+    QPointer<QQmlContext> ownContext;
+    int rowProperty[TrackedCount] = {-1, -1, -1};
+    QPointer<QObject> row;
+    QMetaObject::Connection rowConnections[TrackedCount];
+    int rowIndex = -1;
+    QVariant rowModelData;
+    QObject *trackerObject = nullptr;
+    int trackerProperty[TrackedCount] = {-1, -1, -1};
 };
 
 void DelegateRecycler::Private::createTracker()
 {
     QQmlContext *context = qmlContext(q);
-    QQmlEngine *engine = qmlEngine(q);
-    if (!context || !engine) {
+    if (!context || !qmlEngine(q)) {
         return;
     }
-    trackerObject = trackerComponentFor(engine)->create(context);
-    if (!trackerObject) {
-        return;
+    ownContext = context;
+    trackRow(context);
+    if (rowProperty[TrackedIndex] < 0) {
+        createTrackerObject(TrackerKind::All);
+    } else if (rowProperty[TrackedModelData] < 0) {
+        createTrackerObject(TrackerKind::ModelDataOnly);
     }
-    trackerObject->setParent(q);
-    connect(trackerObject, SIGNAL(trackedIndexChanged()), q, SLOT(syncIndex()));
-    connect(trackerObject, SIGNAL(trackedModelChanged()), q, SLOT(syncModel()));
-    connect(trackerObject, SIGNAL(trackedModelDataChanged()), q, SLOT(syncModelData()));
 }
 
-QVariant DelegateRecycler::Private::tracked(const char *name) const
+bool DelegateRecycler::Private::createTrackerObject(TrackerKind kind)
 {
-    return trackerObject ? trackerObject->property(name) : QVariant();
+    QQmlEngine *engine = qmlEngine(q);
+    if (!ownContext || !engine) {
+        return false;
+    }
+    QObject *tracker = trackerComponentFor(engine, kind)->create(ownContext);
+    if (!tracker) {
+        return false;
+    }
+    tracker->setParent(q);
+    trackerObject = tracker;
+    const QMetaObject *meta = tracker->metaObject();
+    for (int which = kind == TrackerKind::All ? TrackedIndex : TrackedModelData; which < TrackedCount; ++which) {
+        trackerProperty[which] = meta->indexOfProperty(trackerProperties[which]);
+        QMetaObject::connect(tracker, meta->indexOfSignal(trackerSignals[which]), q, syncSlot(which));
+    }
+    return true;
+}
+
+void DelegateRecycler::Private::trackRow(QQmlContext *context)
+{
+    // Only a recycler that is the root of its context, as a view's delegate is: a binding in it
+    // looks at the recycler's own members and ids first, then at the row's context and the row,
+    // here the item of a delegate model, whose index, model and modelData are plain properties.
+    QQmlContext *rowContext = context->contextObject() == q ? context->parentContext() : nullptr;
+    QObject *rowObject = rowContext ? rowContext->contextObject() : nullptr;
+    if (!rowObject || !rowObject->inherits("QQmlDelegateModelItem")) {
+        return;
+    }
+    const QMetaObject *own = q->metaObject();
+    const int shadowed = own == &DelegateRecycler::staticMetaObject
+        ? 0
+        : declaredNames(own, DelegateRecycler::staticMetaObject.propertyCount(), DelegateRecycler::staticMetaObject.methodCount());
+    const QMetaObject *meta = rowObject->metaObject();
+    QVariant index;
+    QVariant model;
+    const int indexProperty = rowPropertyFor(context, rowObject, TrackedIndex, shadowed, &index);
+    const int modelProperty = rowPropertyFor(context, rowObject, TrackedModel, shadowed, &model);
+    // The model is the row itself and never changes. A var property holding it would turn null
+    // when it is deleted, but the view deletes the row only after the recycler's context, where
+    // a tracker object's properties read as undefined anyway.
+    if (indexProperty < 0 || modelProperty < 0 || index.userType() != QMetaType::Int || model.userType() != QMetaType::QObjectStar
+        || model.value<QObject *>() != rowObject || meta->property(modelProperty).hasNotifySignal()) {
+        return;
+    }
+    row = rowObject;
+    rowProperty[TrackedIndex] = indexProperty;
+    rowIndex = index.toInt();
+    const QMetaProperty indexMeta = meta->property(indexProperty);
+    if (indexMeta.hasNotifySignal()) {
+        rowConnections[TrackedIndex] = QMetaObject::connect(rowObject, indexMeta.notifySignalIndex(), q, syncSlot(TrackedIndex));
+    }
+    rowProperty[TrackedModel] = modelProperty;
+
+    QVariant modelData;
+    const int modelDataProperty = rowPropertyFor(context, rowObject, TrackedModelData, shadowed, &modelData);
+    if (modelDataProperty < 0 || !survivesVarProperty(modelData)) {
+        return;
+    }
+    rowProperty[TrackedModelData] = modelDataProperty;
+    rowModelData = modelData;
+    const QMetaProperty modelDataMeta = meta->property(modelDataProperty);
+    if (modelDataMeta.hasNotifySignal()) {
+        rowConnections[TrackedModelData]
+            = QMetaObject::connect(rowObject, modelDataMeta.notifySignalIndex(), q, syncSlot(TrackedModelData));
+    }
+}
+
+int DelegateRecycler::Private::rowPropertyFor(QQmlContext *context, QObject *row, int which, int shadowed, QVariant *value) const
+{
+    if (shadowed & (1 << which)) {
+        return -1;
+    }
+    const QMetaObject *meta = row->metaObject();
+    const int index = meta->indexOfProperty(contextNames[which]);
+    if (index < 0) {
+        return -1;
+    }
+    const QMetaProperty property = meta->property(index);
+    if (property.revision() != 0 || !property.isScriptable()) {
+        return -1;
+    }
+    *value = property.read(row);
+    // Ids and context properties of the recycler's context and of the row's context would come
+    // first as well; the context sees exactly the row's value when there are none.
+    const QVariant seen = context->contextProperty(contextNameStrings[which]);
+    if (seen.userType() != value->userType() || seen != *value) {
+        return -1;
+    }
+    return index;
+}
+
+bool DelegateRecycler::Private::takeRowChange(int which)
+{
+    // The bindings of a tracker object stop with the recycler's context.
+    if (!row || !contextAlive()) {
+        return false;
+    }
+    const QVariant value = row->metaObject()->property(rowProperty[which]).read(row);
+    if (which == TrackedIndex) {
+        // An int property changes only when its value does.
+        if (value.toInt() == rowIndex) {
+            return false;
+        }
+        rowIndex = value.toInt();
+        return true;
+    }
+    if (survivesVarProperty(value)) {
+        rowModelData = value;
+        return true;
+    }
+    // A value that the var property of a tracker object would change: from now on one does.
+    QObject::disconnect(rowConnections[which]);
+    rowProperty[which] = -1;
+    rowModelData = QVariant();
+    createTrackerObject(TrackerKind::ModelDataOnly);
+    return true;
+}
+
+bool DelegateRecycler::Private::contextAlive() const
+{
+    return ownContext && ownContext->isValid();
+}
+
+QVariant DelegateRecycler::Private::tracked(int which) const
+{
+    if (rowProperty[which] >= 0) {
+        // As the properties of a tracker object read once the context is gone: the int keeps
+        // its value, the others are undefined.
+        if (which == TrackedIndex) {
+            return rowIndex;
+        }
+        if (!contextAlive()) {
+            return QVariant();
+        }
+        if (which == TrackedModel) {
+            return row ? QVariant::fromValue<QObject *>(row) : QVariant::fromValue(nullptr);
+        }
+        return rowModelData;
+    }
+    if (trackerObject && trackerProperty[which] >= 0) {
+        return trackerObject->metaObject()->property(trackerProperty[which]).read(trackerObject);
+    }
+    return QVariant();
 }
 
 QQmlContext *DelegateRecycler::Private::itemContext() const
@@ -106,7 +332,7 @@ void DelegateRecycler::Private::setModelProperties(QQmlContext *context, QObject
 {
     // The roles of an item model arrive as properties of the model object itself.
     const QMetaObject *meta = model->metaObject();
-    const int slot = q->metaObject()->indexOfSlot("syncModelProperties()");
+    static const int slot = slotIndex("syncModelProperties()");
     if (connectedModel && connectedModel != model) {
         QObject::disconnect(connectedModel, nullptr, q, nullptr);
     }
@@ -146,14 +372,14 @@ void DelegateRecycler::Private::hostNewItem(QQmlComponent *source)
         }
     }
 
-    const QVariant model = tracked("trackedModel");
+    const QVariant model = tracked(TrackedModel);
     if (QObject *modelObject = model.value<QObject *>()) {
         setModelProperties(context, modelObject);
     }
     context->setContextProperties({
         {modelName, model},
-        {modelDataName, tracked("trackedModelData")},
-        {indexName, tracked("trackedIndex")},
+        {modelDataName, tracked(TrackedModelData)},
+        {indexName, tracked(TrackedIndex)},
         {recyclerName, QVariant::fromValue<QObject *>(q)},
     });
 
@@ -173,9 +399,16 @@ void DelegateRecycler::Private::hostNewItem(QQmlComponent *source)
     widthFollowsItem = item->width() > 0 && !qFuzzyCompare(item->width(), item->implicitWidth());
     heightFollowsItem = item->height() > 0 && !qFuzzyCompare(item->height(), item->implicitHeight());
     if (widthFollowsItem && heightFollowsItem) {
-        connect(item, &QQuickItem::heightChanged, q, [this] {
+        hostedConnections[2] = connect(item, &QQuickItem::heightChanged, q, [this] {
             q->fitHostedItem(false);
         });
+    }
+}
+
+void DelegateRecycler::Private::disconnectHostedItem()
+{
+    for (QMetaObject::Connection &connection : hostedConnections) {
+        QObject::disconnect(connection);
     }
 }
 
@@ -184,7 +417,7 @@ void DelegateRecycler::Private::dropOrphanItem()
     // An item whose component was reset or destroyed cannot be parked under it; nobody else
     // owns it, and it must not stay on screen beneath a new one.
     if (hostedItem) {
-        hostedItem->disconnect(q);
+        disconnectHostedItem();
         hostedItem->setParentItem(nullptr);
         hostedItem->deleteLater();
         hostedItem = nullptr;
@@ -204,19 +437,22 @@ DelegateRecycler::~DelegateRecycler()
     if (d->trackerObject) {
         d->trackerObject->disconnect(this);
     }
+    for (const QMetaObject::Connection &connection : d->rowConnections) {
+        QObject::disconnect(connection);
+    }
     if (d->connectedModel) {
         d->connectedModel->disconnect(this);
     }
     RecyclePool *pool = RecyclePool::instance();
     if (d->component && pool) {
         if (d->hostedItem) {
-            d->hostedItem->disconnect(this);
+            d->disconnectHostedItem();
             pool->parkItem(d->component, d->hostedItem);
             d->hostedItem = nullptr;
         }
         pool->releaseComponent(d->component);
     } else if (d->hostedItem) {
-        d->hostedItem->disconnect(this);
+        d->disconnectHostedItem();
         delete d->hostedItem.data();
     }
 }
@@ -235,7 +471,7 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
     if (component == d->component) {
         return;
     }
-    if (!d->trackerObject) {
+    if (!d->trackerObject && d->rowProperty[TrackedIndex] < 0) {
         d->createTracker();
     }
 
@@ -245,7 +481,7 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
     }
     if (d->component) {
         if (d->hostedItem) {
-            d->hostedItem->disconnect(this);
+            d->disconnectHostedItem();
             pool->parkItem(d->component, d->hostedItem);
             d->hostedItem = nullptr;
         }
@@ -266,8 +502,8 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
                 // One by one: for names the context has already, each write only notifies the
                 // bindings that read it, whereas the batch call re-evaluates every binding of
                 // the item's whole tree.
-                context->setContextProperty(modelDataName, d->tracked("trackedModelData"));
-                context->setContextProperty(indexName, d->tracked("trackedIndex"));
+                context->setContextProperty(modelDataName, d->tracked(TrackedModelData));
+                context->setContextProperty(indexName, d->tracked(TrackedIndex));
                 context->setContextProperty(recyclerName, QVariant::fromValue<QObject *>(this));
             }
             if (auto attached
@@ -281,10 +517,10 @@ void DelegateRecycler::setSourceComponent(QQmlComponent *component)
 
     if (QQuickItem *item = d->hostedItem) {
         item->setParentItem(this);
-        connect(item, &QQuickItem::implicitWidthChanged, this, [this] {
+        d->hostedConnections[0] = connect(item, &QQuickItem::implicitWidthChanged, this, [this] {
             fitHostedItem(false);
         });
-        connect(item, &QQuickItem::implicitHeightChanged, this, [this] {
+        d->hostedConnections[1] = connect(item, &QQuickItem::implicitHeightChanged, this, [this] {
             fitHostedItem(false);
         });
         fitHostedItem(true);
@@ -307,7 +543,10 @@ DelegateRecyclerAttached *DelegateRecycler::qmlAttachedProperties(QObject *objec
 
 void DelegateRecycler::syncIndex()
 {
-    const QVariant index = d->tracked("trackedIndex");
+    if (d->rowProperty[TrackedIndex] >= 0 && !d->takeRowChange(TrackedIndex)) {
+        return;
+    }
+    const QVariant index = d->tracked(TrackedIndex);
     QQmlContext *context = d->itemContext();
     if (context && index.isValid()) {
         context->setContextProperty(indexName, index);
@@ -316,7 +555,7 @@ void DelegateRecycler::syncIndex()
 
 void DelegateRecycler::syncModel()
 {
-    const QVariant model = d->tracked("trackedModel");
+    const QVariant model = d->tracked(TrackedModel);
     QQmlContext *context = d->itemContext();
     if (!context || !model.isValid()) {
         return;
@@ -329,7 +568,7 @@ void DelegateRecycler::syncModel()
 
 void DelegateRecycler::syncModelProperties()
 {
-    QObject *modelObject = d->tracked("trackedModel").value<QObject *>();
+    QObject *modelObject = d->tracked(TrackedModel).value<QObject *>();
     QQmlContext *context = d->itemContext();
     if (context && modelObject) {
         d->setModelProperties(context, modelObject);
@@ -338,7 +577,10 @@ void DelegateRecycler::syncModelProperties()
 
 void DelegateRecycler::syncModelData()
 {
-    const QVariant modelData = d->tracked("trackedModelData");
+    if (d->rowProperty[TrackedModelData] >= 0 && !d->takeRowChange(TrackedModelData)) {
+        return;
+    }
+    const QVariant modelData = d->tracked(TrackedModelData);
     QQmlContext *context = d->itemContext();
     if (context && modelData.isValid()) {
         context->setContextProperty(modelDataName, modelData);

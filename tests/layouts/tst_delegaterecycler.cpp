@@ -2,10 +2,12 @@
 #include "layouts/recyclepool.h"
 #include "quilloratest.h"
 
+#include <QMap>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -106,6 +108,18 @@ QList<T> hostedValues(QQuickItem *column, const char *property)
     return values;
 }
 
+// Runs @p javaScript with @p object as its scope, in the object's own context.
+bool evaluate(QObject *object, const QString &javaScript)
+{
+    QQmlExpression expression(qmlContext(object), object, javaScript);
+    expression.evaluate();
+    if (expression.hasError()) {
+        qWarning() << expression.error().toString();
+        return false;
+    }
+    return true;
+}
+
 RecyclePool *pool()
 {
     return RecyclePool::instance();
@@ -194,6 +208,289 @@ private Q_SLOTS:
         QQuickItem *first = hostedBy(recyclersIn(column).at(0));
         QCOMPARE(qmlContext(first)->parentContext()->contextProperty(QStringLiteral("delegateRecycler")).value<QObject *>(),
                  recyclersIn(column).at(0));
+    }
+
+    // What a delegate sees as modelData, from a new item and from a reused one: the value and
+    // type that the view offers, and for JavaScript objects the array's own element.
+    void modelDataValues_data()
+    {
+        QTest::addColumn<QString>("rows"); // JavaScript
+        QTest::addColumn<QStringList>("shapes");
+
+        QTest::newRow("integers") << "[1, 2]" << QStringList{"number 1 same", "number 2 same"};
+        QTest::newRow("fractions") << "[1.5, -0.25]" << QStringList{"number 1.5 same", "number -0.25 same"};
+        QTest::newRow("strings") << "[\"a\", \"\"]" << QStringList{"string \"a\" same", "string \"\" same"};
+        QTest::newRow("booleans") << "[true, false]" << QStringList{"boolean true same", "boolean false same"};
+        QTest::newRow("objects") << "[{a: 1}, {b: [2]}]" << QStringList{"object {\"a\":1} other", "object {\"b\":[2]} other"};
+        QTest::newRow("arrays") << "[[1, 2], []]" << QStringList{"object [1,2] other", "object [] other"};
+        QTest::newRow("null and undefined") << "[null, undefined]" << QStringList{"null same", "null other"};
+        QTest::newRow("date") << "[new Date(86400000)]" << QStringList{"date 86400000 other"};
+    }
+
+    void modelDataValues()
+    {
+        QFETCH(QString, rows);
+        Scene scene = load(QFINDTESTDATA("data/tst_delegaterecycler/modeldata.qml"));
+        QVERIFY(scene.root);
+        QQuickItem *column = scene.item("column");
+        const QString show = QStringLiteral("rows = %1; model = rows").arg(rows);
+
+        const int createdBefore = CountedItem::created;
+        QVERIFY(evaluate(scene.root.get(), show));
+        QTEST(QStringList(hostedValues<QString>(column, "shape")), "shapes");
+        const int created = CountedItem::created - createdBefore;
+
+        // Again, now from the pool.
+        scene.root->setProperty("model", 0);
+        flushDeletes();
+        QVERIFY(evaluate(scene.root.get(), show));
+        QCOMPARE(CountedItem::created - createdBefore, created);
+        QTEST(QStringList(hostedValues<QString>(column, "shape")), "shapes");
+    }
+
+    // A row whose modelData is written while it is shown, with values of several types in turn.
+    void modelDataWritten()
+    {
+        Scene scene = load(QFINDTESTDATA("data/tst_delegaterecycler/modeldata.qml"));
+        QVERIFY(scene.root);
+        QVERIFY(evaluate(scene.root.get(), QStringLiteral("rows = [\"a\", \"b\"]; model = rows")));
+        QQuickItem *column = scene.item("column");
+        QQuickItem *first = hostedBy(recyclersIn(column).at(0));
+        auto row = qmlContext(first)->parentContext()->contextProperty(QStringLiteral("model")).value<QObject *>();
+        QVERIFY(row);
+
+        const QVariantList values{QStringLiteral("c"), 7, QString(), QVariantList{1, 2}, QStringLiteral("d")};
+        const QStringList expected{"string \"c\" other", "number 7 other", "string \"\" other", "object [1,2] other", "string \"d\" other"};
+        for (int i = 0; i < values.size(); ++i) {
+            QVERIFY(row->setProperty("modelData", values.at(i)));
+            QCOMPARE(first->property("shape").toString(), expected.at(i));
+        }
+    }
+
+    // An object given as modelData that goes away while its row is shown: the item sees null.
+    void modelDataObjectDestroyed()
+    {
+        Scene scene = load(QFINDTESTDATA("data/tst_delegaterecycler/modeldata.qml"));
+        QVERIFY(scene.root);
+        auto first = std::make_unique<QObject>();
+        first->setObjectName(QStringLiteral("first"));
+        QObject second;
+        second.setObjectName(QStringLiteral("second"));
+        scene.root->setProperty("rows", QVariantList{QVariant::fromValue(first.get()), QVariant::fromValue(&second)});
+        QVERIFY(evaluate(scene.root.get(), QStringLiteral("model = rows")));
+        QQuickItem *column = scene.item("column");
+        QCOMPARE(QStringList(hostedValues<QString>(column, "shape")),
+                 (QStringList{"object {\"objectName\":\"first\"} same", "object {\"objectName\":\"second\"} same"}));
+
+        first.reset();
+        QCOMPARE(QStringList(hostedValues<QString>(column, "shape")),
+                 (QStringList{"null other", "object {\"objectName\":\"second\"} same"}));
+    }
+
+    // Rows that move or change while they are shown: the items follow their new index, their
+    // roles, and the modelData of a model with a single role; a model with several roles
+    // offers no modelData.
+    void liveRows_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<QStringList>("rowData");
+        QTest::addColumn<QStringList>("changedRowData");
+
+        QTest::newRow("one role") << QByteArray("single") << QStringList{"a", "b"} << QStringList{"z", "a", "c"};
+        QTest::newRow("two roles") << QByteArray("several") << QStringList{"null", "null"} << QStringList{"null", "null", "null"};
+    }
+
+    void liveRows()
+    {
+        QFETCH(QByteArray, model);
+        Scene scene = load(QFINDTESTDATA("data/tst_delegaterecycler/livemodel.qml"));
+        QVERIFY(scene.root);
+        QObject *listModel = scene.root->property(model.constData()).value<QObject *>();
+        QVERIFY(listModel);
+        scene.root->setProperty("model", QVariant::fromValue(listModel));
+        QQuickItem *contentItem = scene.item("contentItem");
+        const auto sorted = [&](const char *property) {
+            QMap<int, QString> byIndex;
+            for (DelegateRecycler *recycler : recyclersIn(contentItem)) {
+                QQuickItem *item = hostedBy(recycler);
+                byIndex.insert(item->property("rowIndex").toInt(), item->property(property).toString());
+            }
+            return QStringList(byIndex.values());
+        };
+        QCOMPARE(sorted("role"), (QStringList{"a", "b"}));
+        QTEST(sorted("rowData"), "rowData");
+        QCOMPARE(sorted("rowIndex"), (QStringList{"0", "1"}));
+        QQuickItem *second = nullptr;
+        for (DelegateRecycler *recycler : recyclersIn(contentItem)) {
+            if (hostedBy(recycler)->property("rowIndex").toInt() == 1) {
+                second = hostedBy(recycler);
+            }
+        }
+        QVERIFY(second);
+
+        QVERIFY(evaluate(listModel, QStringLiteral("insert(0, {name: \"z\"}); setProperty(2, \"name\", \"c\")")));
+        QVERIFY(QMetaObject::invokeMethod(scene.root.get(), "forceLayout"));
+        QCOMPARE(sorted("rowIndex"), (QStringList{"0", "1", "2"}));
+        QCOMPARE(sorted("role"), (QStringList{"z", "a", "c"}));
+        QTEST(sorted("rowData"), "changedRowData");
+        // The row that was second is third now, and still the same item.
+        QCOMPARE(second->property("rowIndex").toInt(), 2);
+        QCOMPARE(second->property("role").toString(), QStringLiteral("c"));
+    }
+
+    // A row that the view removes: its item learns that it has no index any more and keeps its
+    // data until it is parked; the remaining row moves up.
+    void removedRow()
+    {
+        Scene scene = load(QFINDTESTDATA("data/tst_delegaterecycler/livemodel.qml"));
+        QVERIFY(scene.root);
+        QObject *listModel = scene.root->property("single").value<QObject *>();
+        scene.root->setProperty("model", QVariant::fromValue(listModel));
+        QVERIFY(QMetaObject::invokeMethod(scene.root.get(), "forceLayout"));
+        QList<QQuickItem *> items;
+        for (DelegateRecycler *recycler : recyclersIn(scene.item("contentItem"))) {
+            items.append(hostedBy(recycler));
+        }
+        QCOMPARE(items.size(), 2);
+        QPointer<QQuickItem> removed = items.at(0)->property("rowIndex").toInt() == 0 ? items.at(0) : items.at(1);
+        QQuickItem *remaining = removed == items.at(0) ? items.at(1) : items.at(0);
+
+        QVERIFY(evaluate(listModel, QStringLiteral("remove(0)")));
+        QVERIFY(QMetaObject::invokeMethod(scene.root.get(), "forceLayout"));
+        QCOMPARE(remaining->property("rowIndex").toInt(), 0);
+        QCOMPARE(remaining->property("rowData").toString(), QStringLiteral("b"));
+        QVERIFY(removed);
+        QCOMPARE(removed->property("rowIndex").toInt(), -1);
+        QCOMPARE(removed->property("role").toString(), QStringLiteral("a"));
+        QCOMPARE(removed->property("rowData").toString(), QStringLiteral("a"));
+
+        flushDeletes();
+        QVERIFY(removed);
+        QCOMPARE(removed->parentItem(), nullptr);
+        QCOMPARE(removed->property("rowIndex").toInt(), -1);
+        QCOMPARE(removed->property("rowData").toString(), QStringLiteral("a"));
+    }
+
+    // A role whose type changes while its row is shown: the item gets each new value.
+    void modelDataChangesType()
+    {
+        Scene scene = load(QFINDTESTDATA("data/tst_delegaterecycler/livemodel.qml"));
+        QVERIFY(scene.root);
+        QObject *listModel = scene.root->property("dynamic").value<QObject *>();
+        QVERIFY(listModel);
+        QVERIFY(evaluate(listModel, QStringLiteral("append({name: \"a\"})")));
+        scene.root->setProperty("model", QVariant::fromValue(listModel));
+        QVERIFY(QMetaObject::invokeMethod(scene.root.get(), "forceLayout"));
+        const QList<DelegateRecycler *> recyclers = recyclersIn(scene.item("contentItem"));
+        QCOMPARE(recyclers.size(), 1);
+        QQuickItem *item = hostedBy(recyclers.first());
+        const auto seen = [&] {
+            return QStringList{item->property("dataType").toString(), item->property("rowData").toString()};
+        };
+        QCOMPARE(seen(), (QStringList{"string", "a"}));
+
+        const QStringList values{"5", "2.5", "true", "\"\"", "[1, 2]", "\"b\""};
+        const QList<QStringList> expected{{"number", "5"}, {"number", "2.5"}, {"boolean", "true"},
+                                          {"string", ""},  {"object", "1,2"}, {"string", "b"}};
+        for (int i = 0; i < values.size(); ++i) {
+            QVERIFY(evaluate(listModel, QStringLiteral("setProperty(0, \"name\", %1)").arg(values.at(i))));
+            QCOMPARE(seen(), expected.at(i));
+        }
+    }
+
+    // A delegate finds index, model and modelData the way a binding in the recycler would: its
+    // own members and ids come first, the view's row next, then the enclosing file.
+    void contextLookup_data()
+    {
+        QTest::addColumn<QByteArray>("delegate");
+        QTest::addColumn<QStringList>("indexes");
+        QTest::addColumn<QStringList>("rowData");
+        QTest::addColumn<QStringList>("changedIndexes");
+        QTest::addColumn<QStringList>("changedRowData");
+
+        QTest::newRow("view's row") << QByteArray("DelegateRecycler { sourceComponent: row }") << QStringList{"0", "1"}
+                                    << QStringList{"file", "file"} << QStringList{"0", "1", "2"}
+                                    << QStringList{"changed", "changed", "changed"};
+        QTest::newRow("recycler's property") << QByteArray(
+            "DelegateRecycler { property int index: 40 + model.index; sourceComponent: row }")
+                                             << QStringList{"40", "41"} << QStringList{"file", "file"} << QStringList{"40", "41", "42"}
+                                             << QStringList{"changed", "changed", "changed"};
+        QTest::newRow("recycler's id") << QByteArray("DelegateRecycler { id: modelData; sourceComponent: row }") << QStringList{"0", "1"}
+                                       << QStringList{"recycler", "recycler"} << QStringList{"0", "1", "2"}
+                                       << QStringList{"recycler", "recycler", "recycler"};
+    }
+
+    void contextLookup()
+    {
+        QFETCH(QByteArray, delegate);
+        Scene scene;
+        scene.engine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(scene.engine.get());
+        component.setData(
+            QByteArray("import QtQuick 2.15\n"
+                       "import org.vesk.quillora.layoutstest 1.0\n"
+                       "Item {\n"
+                       "    property string modelData: \"file\"\n"
+                       "    property alias column: column\n"
+                       "    property alias rows: rows\n"
+                       "    ListModel { id: rows; ListElement { name: \"a\"; size: 1 } ListElement { name: \"b\"; size: 2 } }\n"
+                       "    Component {\n"
+                       "        id: row\n"
+                       "        CountedItem {\n"
+                       "            property int rowIndex: index\n"
+                       "            property string rowData: modelData === delegateRecycler ? \"recycler\" : String(modelData)\n"
+                       "        }\n"
+                       "    }\n"
+                       "    Column { id: column; Repeater { model: rows; delegate: ")
+                + delegate + " } }\n}\n",
+            QUrl(QStringLiteral("lookup.qml")));
+        scene.root.reset(component.create());
+        QVERIFY2(scene.root, qPrintable(component.errorString()));
+        QQuickItem *column = scene.item("column");
+        const auto sorted = [&](const char *property) {
+            QMap<int, QString> byIndex;
+            for (DelegateRecycler *recycler : recyclersIn(column)) {
+                QQuickItem *item = hostedBy(recycler);
+                byIndex.insert(item->property("rowIndex").toInt(), item->property(property).toString());
+            }
+            return QStringList(byIndex.values());
+        };
+        QTEST(sorted("rowIndex"), "indexes");
+        QTEST(sorted("rowData"), "rowData");
+
+        QObject *rows = scene.root->property("rows").value<QObject *>();
+        QVERIFY(evaluate(rows, QStringLiteral("insert(0, {name: \"z\", size: 0})")));
+        scene.root->setProperty("modelData", QStringLiteral("changed"));
+        QTEST(sorted("rowIndex"), "changedIndexes");
+        QTEST(sorted("rowData"), "changedRowData");
+    }
+
+    // An item that holds a recycler itself: the inner item finds index and modelData in the
+    // context the outer recycler gave its item, and follows them when the outer item is reused.
+    void nestedRecyclers()
+    {
+        Scene scene = load(QFINDTESTDATA("data/tst_delegaterecycler/nested.qml"));
+        QVERIFY(scene.root);
+        QQuickItem *column = scene.item("column");
+        const auto inner = [&](const char *property) {
+            QStringList values;
+            for (DelegateRecycler *recycler : recyclersIn(column)) {
+                auto innerRecycler = hostedBy(recycler)->property("innerRecycler").value<QQuickItem *>();
+                values.append(hostedBy(innerRecycler)->property(property).toString());
+            }
+            return values;
+        };
+        scene.root->setProperty("model", QStringList{"a", "b", "c"});
+        QCOMPARE(inner("innerIndex"), (QStringList{"0", "1", "2"}));
+        QCOMPARE(inner("innerData"), (QStringList{"a", "b", "c"}));
+
+        scene.root->setProperty("model", 0);
+        flushDeletes();
+        const int createdBefore = CountedItem::created;
+        scene.root->setProperty("model", QStringList{"x", "y"});
+        QCOMPARE(CountedItem::created, createdBefore);
+        QCOMPARE(inner("innerIndex"), (QStringList{"0", "1"}));
+        QCOMPARE(inner("innerData"), (QStringList{"x", "y"}));
     }
 
     // A view scrolling many rows through keeps at most 40 idle items; the last user of the
