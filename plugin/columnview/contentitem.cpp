@@ -220,7 +220,8 @@ void ContentItem::arrangeColumns()
         input.separatorWidth = 0;
         const qreal implicitWidth = column.item->implicitWidth();
         if (input.visible) {
-            input.width = ColumnLayout::columnWidth(mode, viewWidth, m_columnWidth, attached->m_fillWidth, attached->m_reservedSpace, implicitWidth);
+            input.width = ColumnLayout::columnWidth(mode, viewWidth, m_columnWidth, attached->m_fillWidth, attached->m_reservedSpace,
+                                                    implicitWidth);
             if (input.pinned && separators) {
                 if (QQuickItem *separator = trailingSeparatorFor(column.item)) {
                     input.separatorWidth = std::trunc(separator->width());
