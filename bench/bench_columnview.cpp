@@ -19,8 +19,8 @@
 // same pages) and one frame while a finger drags 10 visible columns (against a ListView).
 //
 // Both sides add pages without a transition (StackView.Immediate, a scroll duration of 0), and
-// each operation includes the deferred deletions and the layout pass it leaves pending, which
-// the next frame would run.
+// each operation includes what it leaves for the next event-loop turn and frame: its posted
+// events (queued calls and deferred deletions) and its pending layout pass.
 namespace
 {
 const char document[] = R"QML(
@@ -184,8 +184,13 @@ void runPolish(QQuickItem *item)
     (item->*polish)();
 }
 
-void deferredDeletes()
+// What an event-loop turn would do after an operation: queued calls, then deferred deletions.
+// Delivering only the deletions would leave the other posted events queued, and every later
+// delivery would walk past them (and past every event delivered before): a cost that grows
+// with the length of the run, not with the stack.
+void postedEvents()
 {
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -226,13 +231,14 @@ struct Stack {
     void pushOne()
     {
         QMetaObject::invokeMethod(root, push);
+        postedEvents();
         runPolish(view);
         ++depth;
     }
     void popOne()
     {
         QMetaObject::invokeMethod(root, pop);
-        deferredDeletes();
+        postedEvents();
         runPolish(view);
         --depth;
     }

@@ -52,6 +52,60 @@ QQuickItem *columnOf(QQuickItem *item, const QQuickItem *contentItem, QQuickItem
     *topmost = current;
     return nullptr;
 }
+
+// The attached objects that follow a value of the view, in the order they began to. Told like
+// the receivers of a signal: one that stops meanwhile is not told any more, one that begins is
+// told from the next round on.
+class Followers
+{
+public:
+    void add(ColumnViewAttached *attached)
+    {
+        m_followers.append(attached);
+    }
+
+    void remove(ColumnViewAttached *attached)
+    {
+        const int at = m_followers.lastIndexOf(attached);
+        if (at < 0) {
+            return;
+        }
+        m_followers.remove(at);
+        for (Round *round = m_rounds; round; round = round->outer) {
+            if (at < round->end) {
+                --round->end;
+            }
+            if (at < round->next) {
+                --round->next;
+            }
+        }
+    }
+
+    /// Calls @p tell for every follower; stops if @p owner (which holds this list) goes away.
+    template<typename Tell>
+    void tell(QObject *owner, Tell tell)
+    {
+        const QPointer<QObject> guard(owner);
+        Round round{0, m_followers.size(), m_rounds};
+        m_rounds = &round;
+        while (round.next < round.end) {
+            tell(m_followers[round.next++]);
+            if (!guard) {
+                return;
+            }
+        }
+        m_rounds = round.outer;
+    }
+
+private:
+    struct Round {
+        int next;
+        int end;
+        Round *outer;
+    };
+    QVector<ColumnViewAttached *> m_followers;
+    Round *m_rounds = nullptr;
+};
 } // namespace
 
 struct ColumnView::Private {
@@ -59,6 +113,8 @@ struct ColumnView::Private {
     QList<QPointer<QObject>> contentObjects;
     QPointer<QQuickItem> currentItem;
     QPointer<QmlComponentsPool> pool;
+    Followers countFollowers;
+    Followers columnWidthFollowers;
     QMetaObject::Connection gridUnitConnection;
     QMetaObject::Connection longDurationConnection;
     qreal pressX = -1;
@@ -91,9 +147,6 @@ ColumnView::ColumnView(QQuickItem *parent)
     d->contentItem->setParent(this);
     d->contentItem->setParentItem(this);
 
-    connect(d->contentItem->m_slideAnimation, &QPropertyAnimation::finished, this, [this] {
-        setMoving(false);
-    });
     connect(d->contentItem, &QQuickItem::widthChanged, this, &ColumnView::contentWidthChanged);
     connect(d->contentItem, &QQuickItem::xChanged, this, &ColumnView::contentXChanged);
     connect(this, &QQuickItem::activeFocusChanged, this, [this] {
@@ -154,7 +207,7 @@ void ColumnView::setColumnWidth(qreal width)
     d->contentItem->m_columnWidth = width;
     d->contentItem->m_animateNextLayout = false;
     requestLayout();
-    Q_EMIT columnWidthChanged();
+    announceColumnWidth();
 }
 
 int ColumnView::count() const
@@ -644,7 +697,7 @@ void ColumnView::dropDestroyedColumn(QObject *object)
     content->refreshVisibleColumns();
     content->m_animateNextLayout = true;
     requestLayout();
-    Q_EMIT countChanged();
+    announceCount();
     Q_EMIT contentChildrenChanged();
     Q_EMIT itemRemoved(item);
 }
@@ -738,8 +791,15 @@ QQuickItem *ColumnView::contentChildAt(QQmlListProperty<QQuickItem> *list, int i
 
 void ColumnView::clearContentChildren(QQmlListProperty<QQuickItem> *list)
 {
-    // Only the list: the items keep their parent, separators and connections.
+    // Only the list: the items keep their parent, separators and connections. The content
+    // item no longer looks after their visibility, so each of them asks for itself.
     auto view = static_cast<ColumnView *>(list->object);
+    ContentItem *content = view->d->contentItem;
+    for (const ContentItem::Column &column : qAsConst(content->m_columns)) {
+        connect(column.item, &QQuickItem::visibleChanged, view, [content] {
+            content->requestViewLayout();
+        });
+    }
     view->d->contentItem->m_columns.clear();
     view->d->contentItem->refreshVisibleColumns();
     if (view->d->currentIndex != -1) {
@@ -808,7 +868,7 @@ void ColumnView::classBegin()
         const auto followGridUnit = [this, pool] {
             if (Quillora::Units *units = pool->units()) {
                 d->contentItem->m_columnWidth = 20 * units->gridUnit();
-                Q_EMIT columnWidthChanged();
+                announceColumnWidth();
                 // Columns with an explicit reserved space would not ask for it themselves.
                 requestLayout();
             }
@@ -821,7 +881,7 @@ void ColumnView::classBegin()
         };
         d->gridUnitConnection = connect(pool, &QmlComponentsPool::gridUnitChanged, this, followGridUnit);
         d->contentItem->m_columnWidth = 20 * pool->units()->gridUnit();
-        Q_EMIT columnWidthChanged();
+        announceColumnWidth();
         d->longDurationConnection = connect(pool, &QmlComponentsPool::longDurationChanged, this, followLongDuration);
         d->contentItem->m_slideAnimation->setDuration(pool->units()->longDuration());
         Q_EMIT scrollDurationChanged();
@@ -844,6 +904,55 @@ void ColumnView::requestLayout()
 {
     d->contentItem->m_layoutRequested = true;
     polish();
+}
+
+// The columns follow after every other receiver, as they did when each of them was one.
+void ColumnView::announceCount()
+{
+    const QPointer<ColumnView> guard(this);
+    Q_EMIT countChanged();
+    if (guard) {
+        d->countFollowers.tell(this, [](ColumnViewAttached *attached) {
+            attached->followCount();
+        });
+    }
+}
+
+void ColumnView::announceColumnWidth()
+{
+    const QPointer<ColumnView> guard(this);
+    Q_EMIT columnWidthChanged();
+    if (guard) {
+        d->columnWidthFollowers.tell(this, [](ColumnViewAttached *attached) {
+            attached->followColumnWidth();
+        });
+    }
+}
+
+void ColumnView::followCount(ColumnViewAttached *attached)
+{
+    d->countFollowers.add(attached);
+}
+
+void ColumnView::followColumnWidth(ColumnViewAttached *attached)
+{
+    d->columnWidthFollowers.add(attached);
+}
+
+void ColumnView::stopFollowingCount(ColumnViewAttached *attached)
+{
+    d->countFollowers.remove(attached);
+}
+
+void ColumnView::stopFollowingColumnWidth(ColumnViewAttached *attached)
+{
+    d->columnWidthFollowers.remove(attached);
+}
+
+void ColumnView::stopFollowing(ColumnViewAttached *attached)
+{
+    d->countFollowers.remove(attached);
+    d->columnWidthFollowers.remove(attached);
 }
 
 void ColumnView::updatePolish()

@@ -177,6 +177,15 @@ private:
 
     /// Asks for a layout pass at the next polish. A pass that runs meanwhile answers it.
     void requestLayout();
+    /// Emits countChanged, then tells the columns that follow the count.
+    void announceCount();
+    /// Emits columnWidthChanged, then tells the columns that follow the column width.
+    void announceColumnWidth();
+    void followCount(ColumnViewAttached *attached);
+    void followColumnWidth(ColumnViewAttached *attached);
+    void stopFollowingCount(ColumnViewAttached *attached);
+    void stopFollowingColumnWidth(ColumnViewAttached *attached);
+    void stopFollowing(ColumnViewAttached *attached);
     /// A column got pinned: the pinned pass must look at the columns again.
     void notePinnedColumn();
 

@@ -12,7 +12,12 @@ ColumnViewAttached::ColumnViewAttached(QObject *parent)
     qRegisterMetaType<ScrollIntentionEvent *>();
 }
 
-ColumnViewAttached::~ColumnViewAttached() = default;
+ColumnViewAttached::~ColumnViewAttached()
+{
+    if (m_view) {
+        m_view->stopFollowing(this);
+    }
+}
 
 int ColumnViewAttached::index() const
 {
@@ -27,6 +32,7 @@ void ColumnViewAttached::setIndex(int index)
         if (fill != m_fillWidth) {
             m_fillWidth = fill;
             Q_EMIT fillWidthChanged();
+            widthRuleChanged();
         }
     }
     if (index == m_index) {
@@ -34,6 +40,13 @@ void ColumnViewAttached::setIndex(int index)
     }
     m_index = index;
     Q_EMIT indexChanged();
+}
+
+void ColumnViewAttached::updateIndex(int index)
+{
+    if (index != m_index || (!m_fillWidthExplicit && m_view && m_fillWidth != (index == m_view->count() - 1))) {
+        setIndex(index);
+    }
 }
 
 bool ColumnViewAttached::fillWidth() const
@@ -44,7 +57,7 @@ bool ColumnViewAttached::fillWidth() const
 void ColumnViewAttached::setFillWidth(bool fill)
 {
     if (m_view) {
-        QObject::disconnect(m_countConnection);
+        m_view->stopFollowingCount(this);
     }
     m_fillWidthExplicit = true;
     if (fill == m_fillWidth) {
@@ -65,7 +78,7 @@ qreal ColumnViewAttached::reservedSpace() const
 void ColumnViewAttached::setReservedSpace(qreal space)
 {
     if (m_view) {
-        QObject::disconnect(m_columnWidthConnection);
+        m_view->stopFollowingColumnWidth(this);
     }
     m_reservedSpaceExplicit = true;
     if (qFuzzyCompare(space, m_reservedSpace)) {
@@ -123,16 +136,18 @@ void ColumnViewAttached::setView(ColumnView *view)
         return;
     }
     if (m_view) {
+        m_view->stopFollowing(this);
+        // Whatever else of the old view still talks to this object.
         QObject::disconnect(m_view, nullptr, this, nullptr);
     }
     m_view = view;
     if (m_view && !m_fillWidthExplicit) {
         m_fillWidth = m_index == m_view->count() - 1;
-        m_countConnection = connect(m_view, &ColumnView::countChanged, this, &ColumnViewAttached::followCount);
+        m_view->followCount(this);
     }
     if (m_view && !m_reservedSpaceExplicit) {
         m_reservedSpace = m_view->columnWidth();
-        m_columnWidthConnection = connect(m_view, &ColumnView::columnWidthChanged, this, &ColumnViewAttached::followColumnWidth);
+        m_view->followColumnWidth(this);
     }
     Q_EMIT viewChanged();
 }
@@ -145,6 +160,7 @@ void ColumnViewAttached::followCount()
     if (fill != m_fillWidth) {
         m_fillWidth = fill;
         Q_EMIT fillWidthChanged();
+        widthRuleChanged();
     }
 }
 
@@ -154,6 +170,14 @@ void ColumnViewAttached::followColumnWidth()
     if (space != m_reservedSpace) {
         m_reservedSpace = space;
         Q_EMIT reservedSpaceChanged();
+        widthRuleChanged();
+    }
+}
+
+void ColumnViewAttached::widthRuleChanged()
+{
+    if (m_column && m_view) {
+        m_view->requestLayout();
     }
 }
 

@@ -1,7 +1,6 @@
 #ifndef QUILLORA_PLUGIN_COLUMNVIEWATTACHED_H
 #define QUILLORA_PLUGIN_COLUMNVIEWATTACHED_H
 
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 
@@ -76,13 +75,20 @@ Q_SIGNALS:
     void inViewportChanged();
 
 private:
+    friend class ColumnView;
+    friend class ContentItem;
+
+    // Told by the view after each change of its count or column width, as long as the
+    // respective default applies.
     void followCount();
     void followColumnWidth();
+    // A change of fillWidth or reservedSpace of a column asks its view for a layout pass.
+    void widthRuleChanged();
+    /// setIndex(index) when it would change anything: the layout pass writes every index.
+    void updateIndex(int index);
 
     QPointer<ColumnView> m_view;
     QPointer<QQuickItem> m_previousParent;
-    QMetaObject::Connection m_countConnection;
-    QMetaObject::Connection m_columnWidthConnection;
     qreal m_reservedSpace = 0;
     int m_index = -1;
     bool m_fillWidth = false;
@@ -92,6 +98,8 @@ private:
     bool m_preventStealing = false;
     bool m_pinned = false;
     bool m_inViewport = false;
+    // Set while the item is a column of m_view's content item.
+    bool m_column = false;
 };
 
 #endif

@@ -6,10 +6,12 @@
 #include <QAbstractItemModel>
 #include <QEasingCurve>
 #include <QGuiApplication>
+#include <QMetaProperty>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -31,14 +33,28 @@ ColumnLayout::ResizeMode layoutMode(ColumnView::ColumnResizeMode mode)
     return static_cast<ColumnLayout::ResizeMode>(mode);
 }
 
+// Whether both the width and the height of @p item were set rather than following its
+// implicit size. The accessors are protected members of every item.
+struct ItemSizeAccess : QQuickItem {
+    using QQuickItem::heightValid;
+    using QQuickItem::widthValid;
+};
+
+bool hasExplicitSize(const QQuickItem *item)
+{
+    bool (QQuickItem::*widthValid)() const = &ItemSizeAccess::widthValid;
+    bool (QQuickItem::*heightValid)() const = &ItemSizeAccess::heightValid;
+    return (item->*widthValid)() && (item->*heightValid)();
+}
+
 // Columns that leave the viewport give their leading separator to those that come in; a few
 // stay spare for that.
 constexpr int maximumSpareSeparators = 8;
 
 // A separator from @p component for @p column. Made in the root context of the column's engine
 // rather than the column's own context, which goes with the column: a leading separator moves
-// on to other columns.
-QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *column, QQuickItem *owner)
+// on to other columns. A leading separator also knows @p view.
+QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *column, QQuickItem *owner, QQuickItem *view = nullptr)
 {
     QQmlEngine *engine = qmlEngine(column);
     if (!component || !engine) {
@@ -57,6 +73,9 @@ QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *column, QQuick
     separator->setParent(owner);
     separator->setParentItem(column);
     separator->setZ(9999);
+    if (view) {
+        separator->setProperty("view", QVariant::fromValue(view));
+    }
     separator->setProperty("column", QVariant::fromValue(column));
     component->completeCreate();
     return separator;
@@ -84,8 +103,11 @@ ContentItem::ContentItem(ColumnView *view)
     setFlag(ItemIsFocusScope);
     m_slideAnimation->setDuration(0);
     m_slideAnimation->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(m_slideAnimation, &QPropertyAnimation::finished, this, &ContentItem::slideFinished);
+    connect(m_slideAnimation, &QPropertyAnimation::finished, this, &ContentItem::slideEnded);
     connect(this, &QQuickItem::xChanged, this, &ContentItem::placePinnedColumns);
+    // An invisible column takes no space: hiding or showing one changes the layout. The
+    // content item hears of it for all its children at once.
+    connect(this, &QQuickItem::visibleChildrenChanged, this, &ContentItem::childVisibilityChanged);
 }
 
 ContentItem::~ContentItem()
@@ -97,8 +119,10 @@ ContentItem::~ContentItem()
     for (const Column &column : qAsConst(m_columns)) {
         items.append(column.item);
     }
+    QObject::disconnect(this, &QQuickItem::visibleChildrenChanged, this, &ContentItem::childVisibilityChanged);
     for (QQuickItem *item : qAsConst(items)) {
         if (auto attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false))) {
+            attached->m_column = false;
             QObject::disconnect(attached, nullptr, this, nullptr);
         }
         QObject::disconnect(item, nullptr, this, nullptr);
@@ -126,7 +150,7 @@ int ContentItem::indexOf(const QObject *column) const
 
 void ContentItem::insertColumn(int position, QQuickItem *item)
 {
-    m_columns.insert(position, Column{item, attachedOf(item)});
+    m_columns.insert(position, Column{item, attachedOf(item), item->isVisible()});
 }
 
 void ContentItem::updateIndices(int from)
@@ -177,6 +201,8 @@ void ContentItem::arrangeColumns()
 
     const bool single = m_resizeMode == ColumnView::SingleColumn;
     const bool separators = m_view->separatorVisible();
+    const ColumnLayout::ResizeMode mode = layoutMode(m_resizeMode);
+    const qreal viewWidth = m_view->width();
     const int count = m_columns.size();
     m_inputs.resize(count);
     m_placements.resize(count);
@@ -184,44 +210,61 @@ void ContentItem::arrangeColumns()
     qreal implicitMax = 0;
     bool anyPinned = false;
     for (int i = 0; i < count; ++i) {
-        const Column &column = m_columns[i];
+        Column &column = m_columns[i];
+        const ColumnViewAttached *attached = column.attached;
         ColumnLayout::ColumnInput &input = m_inputs[i];
         input.visible = column.item->isVisible();
-        input.pinned = !single && column.attached->isPinned();
-        anyPinned = anyPinned || column.attached->isPinned();
+        column.shown = input.visible;
+        input.pinned = !single && attached->m_pinned;
+        anyPinned = anyPinned || attached->m_pinned;
         input.separatorWidth = 0;
+        const qreal implicitWidth = column.item->implicitWidth();
         if (input.visible) {
-            input.width = ColumnLayout::columnWidth(layoutMode(m_resizeMode), m_view->width(), m_columnWidth, column.attached->fillWidth(),
-                                                    column.attached->reservedSpace(), column.item->implicitWidth());
+            input.width = ColumnLayout::columnWidth(mode, viewWidth, m_columnWidth, attached->m_fillWidth, attached->m_reservedSpace,
+                                                    implicitWidth);
             if (input.pinned && separators) {
                 if (QQuickItem *separator = trailingSeparatorFor(column.item)) {
                     input.separatorWidth = std::trunc(separator->width());
                 }
             }
         }
-        implicitSum += column.item->implicitWidth();
+        implicitSum += implicitWidth;
         implicitMax = qMax(implicitMax, column.item->implicitHeight());
     }
 
     const ColumnLayout::PlacementTotals totals
-        = ColumnLayout::placeColumns(m_inputs.constData(), count, rightToLeft(), x(), m_view->width(), m_placements.data());
+        = ColumnLayout::placeColumns(m_inputs.constData(), count, rightToLeft(), x(), viewWidth, m_placements.data());
     m_leftPinnedWidth = totals.leftPinnedWidth;
     m_rightPinnedWidth = totals.rightPinnedWidth;
     m_anyPinned = anyPinned;
 
+    // Most columns keep their geometry from one pass to the next (a push moves none but the
+    // last): look before writing, which costs a fraction of a write that changes nothing.
     const qreal columnHeight = height();
     for (int i = 0; i < count; ++i) {
         const Column &column = m_columns[i];
+        QQuickItem *item = column.item;
         if (m_inputs[i].visible) {
             const ColumnLayout::ColumnPlacement &placement = m_placements[i];
             if (!m_inputs[i].pinned) {
-                deleteTrailingSeparator(column.item);
+                deleteTrailingSeparator(item);
             }
-            column.item->setSize(QSizeF(placement.width, columnHeight));
-            column.item->setPosition(QPointF(placement.x, 0));
-            column.item->setZ(placement.onTop ? 1 : 0);
+            // Exact comparisons: the setters decide what counts as equal. Setting the size
+            // also makes it explicit, which an equal size may not be yet.
+            const QSizeF size = item->size();
+            if (size.width() != placement.width || size.height() != columnHeight || !hasExplicitSize(item)) {
+                item->setSize(QSizeF(placement.width, columnHeight));
+            }
+            const QPointF position = item->position();
+            if (position.x() != placement.x || position.y() != 0) {
+                item->setPosition(QPointF(placement.x, 0));
+            }
+            const qreal z = placement.onTop ? 1 : 0;
+            if (item->z() != z) {
+                item->setZ(z);
+            }
         }
-        column.attached->setIndex(i);
+        column.attached->updateIndex(i);
     }
 
     setWidth(totals.contentWidth);
@@ -279,6 +322,8 @@ void ContentItem::placePinnedColumns()
             m_columns[i].item->setPosition(QPointF(m_placements[i].x, 0));
         }
     }
+    // A pinned column that moved may have moved its separator past an edge.
+    updateSeparatorEdges();
 }
 
 void ContentItem::moveContentTo(qreal x)
@@ -299,9 +344,18 @@ void ContentItem::slideContentTo(qreal x)
     }
     const qreal target = ColumnLayout::boundedContentItemX(x, parent->width(), width());
     m_slideAnimation->stop();
-    m_slideAnimation->setStartValue(this->x());
+    const qreal start = this->x();
+    m_slideAnimation->setStartValue(start);
     m_slideAnimation->setEndValue(target);
-    m_slideAnimation->start();
+    if (m_slideAnimation->duration() > 0) {
+        m_slideAnimation->start();
+        return;
+    }
+    // An animation without duration reaches its end value as it starts and finishes at once;
+    // the same without the animation machinery, which costs more than the rest of a push.
+    // The value is the animation's own: the start plus the whole distance.
+    setX(start + (target - start));
+    slideEnded();
 }
 
 QQuickItem *ContentItem::childAtPoint(qreal x, qreal y) const
@@ -373,6 +427,14 @@ QQuickItem *ContentItem::nearestColumn() const
     return ColumnLayout::chooseSnapTarget(input) == ColumnLayout::SnapTarget::Next ? next : first;
 }
 
+void ContentItem::slideEnded()
+{
+    slideFinished();
+    if (m_view) {
+        m_view->setMoving(false);
+    }
+}
+
 void ContentItem::slideFinished()
 {
     if (!m_view) {
@@ -389,54 +451,181 @@ void ContentItem::slideFinished()
     m_view->setCurrentIndex(indexOf(m_anchorColumn));
 }
 
-QQuickItem *ContentItem::leadingSeparatorFor(QQuickItem *column)
+const ContentItem::SeparatorProperties &ContentItem::separatorProperties(const QQuickItem *separator)
 {
-    if (QQuickItem *separator = m_leadingSeparators.value(column)) {
+    const QMetaObject *type = separator->metaObject();
+    if (type != m_separatorProperties.type) {
+        m_separatorProperties.type = type;
+        m_separatorProperties.column = type->property(type->indexOfProperty("column"));
+        m_separatorProperties.view = type->property(type->indexOfProperty("view"));
+        m_separatorProperties.reachesLeftEdge = type->property(type->indexOfProperty("reachesLeftEdge"));
+        m_separatorProperties.reachesRightEdge = type->property(type->indexOfProperty("reachesRightEdge"));
+    }
+    return m_separatorProperties;
+}
+
+QQuickItem *ContentItem::leadingSeparatorFor(QQuickItem *column, FreedSeparators *freed)
+{
+    if (QQuickItem *separator = ownLeadingSeparator(column)) {
         return separator;
     }
     QQmlEngine *engine = qmlEngine(column);
     if (!engine) {
         return nullptr;
     }
-    QQuickItem *separator = nullptr;
-    for (int i = m_spareSeparators.size() - 1; i >= 0 && !separator; --i) {
+    LeadingSeparator separator;
+    // Most recently given up first, as spares are.
+    for (int i = freed ? freed->size() - 1 : -1; i >= 0 && !separator.item; --i) {
+        if (qmlEngine(freed->at(i).item) == engine) {
+            separator = freed->at(i);
+            freed->remove(i);
+        }
+    }
+    for (int i = m_spareSeparators.size() - 1; i >= 0 && !separator.item; --i) {
         QQuickItem *spare = m_spareSeparators[i];
         if (!spare || qmlEngine(spare) == engine) {
             m_spareSeparators.remove(i);
-            separator = spare;
+            separator.item = spare;
         }
     }
-    if (separator) {
-        separator->setParentItem(column);
-        separator->setProperty("column", QVariant::fromValue(column));
+    if (separator.item) {
+        // Straight from the column that gave it up, or from the spares.
+        separator.item->setParentItem(column);
+        separatorProperties(separator.item).column.write(separator.item, QVariant::fromValue(column));
     } else {
         QmlComponentsPool *pool = QmlComponentsPool::poolForEngine(engine);
-        separator = createSeparator(pool ? pool->leadingSeparator() : nullptr, column, this);
+        separator.item = createSeparator(pool ? pool->leadingSeparator() : nullptr, column, this, m_view);
+        // Made hidden, as if its column reached both edges.
+        separator.reachesLeftEdge = 1;
+        separator.reachesRightEdge = 1;
     }
+    if (!separator.item) {
+        return nullptr;
+    }
+    m_leadingSeparators.insert(column, separator);
+    return separator.item;
+}
+
+// The separator of @p column, if it still stands in it. An item that stopped being a column
+// without being detached (its list was cleared) keeps its entry; once it is destroyed, a new
+// item at the same address must not find it. Such a separator has lost its column.
+QQuickItem *ContentItem::ownLeadingSeparator(QQuickItem *column)
+{
+    const auto entry = m_leadingSeparators.find(column);
+    if (entry == m_leadingSeparators.end()) {
+        return nullptr;
+    }
+    QQuickItem *separator = entry->item;
+    if (separator && separator->parentItem() == column) {
+        return separator;
+    }
+    m_leadingSeparators.erase(entry);
     if (separator) {
-        m_leadingSeparators.insert(column, separator);
+        separator->deleteLater();
     }
-    return separator;
+    return nullptr;
+}
+
+QQuickItem *ContentItem::ownTrailingSeparator(QQuickItem *column)
+{
+    const auto entry = m_trailingSeparators.find(column);
+    if (entry == m_trailingSeparators.end()) {
+        return nullptr;
+    }
+    QQuickItem *separator = entry.value();
+    if (separator && separator->parentItem() == column) {
+        return separator;
+    }
+    m_trailingSeparators.erase(entry);
+    if (separator) {
+        separator->deleteLater();
+    }
+    return nullptr;
+}
+
+ContentItem::LeadingSeparator ContentItem::takeLeadingSeparator(QQuickItem *column)
+{
+    if (!ownLeadingSeparator(column)) {
+        return {};
+    }
+    return m_leadingSeparators.take(column);
+}
+
+// A leading separator waiting for its deletion in a column that leaves the view hides, as it
+// would if it followed the view of the column.
+void ContentItem::forgetViewOfSeparators(QQuickItem *column)
+{
+    const QList<QQuickItem *> children = column->childItems();
+    for (QQuickItem *child : children) {
+        if (child->parent() == this) {
+            const QMetaProperty view = separatorProperties(child).view;
+            if (view.isValid()) {
+                view.write(child, QVariant::fromValue<QQuickItem *>(nullptr));
+            }
+        }
+    }
 }
 
 void ContentItem::releaseLeadingSeparator(QQuickItem *column)
 {
-    QQuickItem *separator = m_leadingSeparators.take(column);
-    if (!separator) {
-        return;
+    if (QQuickItem *separator = takeLeadingSeparator(column).item) {
+        parkSeparator(separator);
     }
+}
+
+void ContentItem::parkSeparator(QQuickItem *separator)
+{
     if (m_spareSeparators.size() >= maximumSpareSeparators) {
+        // It stays where it is until it is deleted, out of view, and no longer told of the
+        // edges: hidden.
+        const QMetaProperty view = separatorProperties(separator).view;
+        if (view.isValid()) {
+            view.write(separator, QVariant::fromValue<QQuickItem *>(nullptr));
+        }
         separator->deleteLater();
         return;
     }
-    separator->setProperty("column", QVariant::fromValue<QQuickItem *>(nullptr));
+    separatorProperties(separator).column.write(separator, QVariant::fromValue<QQuickItem *>(nullptr));
     separator->setParentItem(nullptr);
     m_spareSeparators.append(separator);
 }
 
+// Tells each leading separator whether its column reaches beyond an edge of the viewport, where
+// it hides. Only what changed is written: a scroll changes it for one column at most.
+void ContentItem::updateSeparatorEdges()
+{
+    if (!m_view || m_leadingSeparators.isEmpty()) {
+        return;
+    }
+    const qreal contentX = -x();
+    const qreal viewWidth = m_view->width();
+    for (auto entry = m_leadingSeparators.begin(); entry != m_leadingSeparators.end(); ++entry) {
+        QQuickItem *separator = entry->item;
+        QQuickItem *column = entry.key();
+        // The key is only known to be alive while the separator stands in it.
+        if (!separator || separator->parentItem() != column) {
+            continue;
+        }
+        const qreal columnX = column->x();
+        const qint8 left = contentX >= columnX;
+        const qint8 right = contentX + viewWidth <= columnX + column->width();
+        if (left != entry->reachesLeftEdge || right != entry->reachesRightEdge) {
+            const SeparatorProperties &properties = separatorProperties(separator);
+            if (left != entry->reachesLeftEdge) {
+                entry->reachesLeftEdge = left;
+                properties.reachesLeftEdge.write(separator, bool(left));
+            }
+            if (right != entry->reachesRightEdge) {
+                entry->reachesRightEdge = right;
+                properties.reachesRightEdge.write(separator, bool(right));
+            }
+        }
+    }
+}
+
 QQuickItem *ContentItem::trailingSeparatorFor(QQuickItem *column)
 {
-    if (QQuickItem *separator = m_trailingSeparators.value(column)) {
+    if (QQuickItem *separator = ownTrailingSeparator(column)) {
         return separator;
     }
     QmlComponentsPool *pool = QmlComponentsPool::poolForEngine(qmlEngine(column));
@@ -467,17 +656,35 @@ void ContentItem::refreshVisibleColumns()
     const qreal viewWidth = m_view->width();
     const quint64 generation = ++m_visibleGeneration;
     const bool separators = m_view->separatorVisible();
-    QList<QObject *> visible;
-    for (const Column &column : qAsConst(m_columns)) {
+    const int count = m_columns.size();
+    // Which columns show: columns out of view first, so that a column scrolled away can hand its
+    // leading separator straight to one scrolled in. Leading separators are kept by the columns
+    // in view only.
+    m_shows.resize(count);
+    FreedSeparators freed;
+    for (int i = 0; i < count; ++i) {
+        const Column &column = m_columns.at(i);
         QQuickItem *item = column.item;
-        const bool shows = item->isVisible() && ColumnLayout::intersectsViewport(item->x(), item->width(), x, viewWidth);
-        // Leading separators are kept by the columns in view only.
-        if (shows && separators) {
-            leadingSeparatorFor(item);
-        } else if (!shows && column.attached->inViewport()) {
-            releaseLeadingSeparator(item);
+        const bool shows = ColumnLayout::intersectsViewport(item->x(), item->width(), x, viewWidth) && item->isVisible();
+        m_shows[i] = shows;
+        if (!shows && column.attached->m_inViewport) {
+            const LeadingSeparator separator = takeLeadingSeparator(item);
+            if (separator.item) {
+                freed.append(separator);
+            }
         }
+    }
+    QList<QObject *> visible;
+    // What is told below may change the columns: the list is read afresh at every step.
+    for (int i = 0; i < count && i < m_columns.size(); ++i) {
+        const Column &column = m_columns.at(i);
+        QQuickItem *item = column.item;
+        ColumnViewAttached *attached = column.attached;
+        const bool shows = m_shows[i];
         if (shows) {
+            if (separators) {
+                leadingSeparatorFor(item, &freed);
+            }
             visible.append(item);
             auto entry = m_visibleEntries.find(item);
             if (entry == m_visibleEntries.end()) {
@@ -486,8 +693,14 @@ void ContentItem::refreshVisibleColumns()
                 entry->generation = generation;
             }
         }
-        column.attached->setInViewport(shows);
+        attached->setInViewport(shows);
     }
+    for (const LeadingSeparator &separator : qAsConst(freed)) {
+        if (separator.item) {
+            parkSeparator(separator.item);
+        }
+    }
+    updateSeparatorEdges();
     // Only the connections this list made go: a column's other connections to this item are
     // what takes it out of the view when it is destroyed.
     for (auto entry = m_visibleEntries.begin(); entry != m_visibleEntries.end();) {
@@ -527,6 +740,7 @@ void ContentItem::detachColumn(QQuickItem *column)
     attached->setView(nullptr);
     attached->setIndex(-1);
     attached->setInViewport(false);
+    attached->m_column = false;
     QObject::disconnect(attached, nullptr, this, nullptr);
     QObject::disconnect(column, nullptr, this, nullptr);
     QObject::disconnect(column, nullptr, m_view, nullptr);
@@ -535,6 +749,7 @@ void ContentItem::detachColumn(QQuickItem *column)
     if (QQuickItem *separator = m_trailingSeparators.take(column)) {
         separator->deleteLater();
     }
+    forgetViewOfSeparators(column);
     m_columns.erase(std::remove_if(m_columns.begin(), m_columns.end(),
                                    [column](const Column &c) {
                                        return c.item == column;
@@ -548,7 +763,7 @@ void ContentItem::detachColumn(QQuickItem *column)
         // An empty view has no current column.
         m_view->setCurrentIndex(m_columns.isEmpty() ? -1 : qBound(0, position - 1, m_columns.size() - 1));
     }
-    Q_EMIT m_view->countChanged();
+    m_view->announceCount();
 }
 
 void ContentItem::adoptChild(QQuickItem *child)
@@ -556,13 +771,9 @@ void ContentItem::adoptChild(QQuickItem *child)
     const int position = indexOf(child);
     ColumnViewAttached *attached = position >= 0 ? m_columns[position].attached : attachedOf(child);
     attached->setView(m_view);
-    connect(attached, &ColumnViewAttached::fillWidthChanged, this, &ContentItem::requestViewLayout);
-    connect(attached, &ColumnViewAttached::reservedSpaceChanged, this, &ContentItem::requestViewLayout);
+    // Its fillWidth and reservedSpace ask the view for a layout pass from now on.
+    attached->m_column = true;
     child->setVisible(true);
-    // An invisible column takes no space: hiding or showing one changes the layout.
-    connect(child, &QQuickItem::visibleChanged, m_view, [this] {
-        requestViewLayout();
-    });
     if (position < 0) {
         // A child that arrived without the view (a Repeater's delegate, a parent set from
         // outside): a column too, but not the view's to delete.
@@ -573,7 +784,7 @@ void ContentItem::adoptChild(QQuickItem *child)
                 requestViewLayout();
             }
         });
-        m_columns.append(Column{child, attached});
+        m_columns.append(Column{child, attached, child->isVisible()});
         connect(child, &QObject::destroyed, this, [this](QObject *object) {
             if (m_view) {
                 m_view->dropDestroyedColumn(object);
@@ -583,12 +794,31 @@ void ContentItem::adoptChild(QQuickItem *child)
     }
     m_animateNextLayout = true;
     m_view->requestLayout();
-    Q_EMIT m_view->countChanged();
+    m_view->announceCount();
 }
 
 void ContentItem::requestViewLayout()
 {
     if (m_view) {
+        m_view->requestLayout();
+    }
+}
+
+// The signal also comes when a child arrives or leaves: only a column that was shown and is
+// hidden now, or the other way round, asks for a layout pass. While one is pending there is
+// nothing to ask, and the pass looks at every column.
+void ContentItem::childVisibilityChanged()
+{
+    if (!m_view || m_layoutRequested) {
+        return;
+    }
+    bool changed = false;
+    for (Column &column : m_columns) {
+        const bool shown = column.item->isVisible();
+        changed = changed || shown != column.shown;
+        column.shown = shown;
+    }
+    if (changed) {
         m_view->requestLayout();
     }
 }

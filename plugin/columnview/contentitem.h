@@ -5,8 +5,10 @@
 #include "columnview/columnview.h"
 
 #include <QHash>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QQuickItem>
+#include <QVarLengthArray>
 #include <QVector>
 
 class ColumnViewAttached;
@@ -36,6 +38,14 @@ public:
         QPointer<ContentItem> m_content;
     };
 
+    /// A leading separator, with what it was last told: whether its column starts at or left of
+    /// the viewport's left edge, and whether it ends at or right of its right edge (-1: nothing).
+    struct LeadingSeparator {
+        QPointer<QQuickItem> item;
+        qint8 reachesLeftEdge = -1;
+        qint8 reachesRightEdge = -1;
+    };
+
     explicit ContentItem(ColumnView *view);
     ~ContentItem() override;
 
@@ -55,8 +65,10 @@ public:
     QQuickItem *nearestColumn() const;
     /// Aligns @p column right of the left pinned columns, with the scroll animation.
     void snapTo(QQuickItem *column);
-    /// The separator at the column's leading edge, made (or reused) on first use; null if none can be made.
-    QQuickItem *leadingSeparatorFor(QQuickItem *column);
+    /// The separator at the column's leading edge, made (or reused) on first use; null if none
+    /// can be made. One of @p freed (given up by columns that left the view) is reused first.
+    using FreedSeparators = QVarLengthArray<LeadingSeparator, 8>;
+    QQuickItem *leadingSeparatorFor(QQuickItem *column, FreedSeparators *freed = nullptr);
     QQuickItem *trailingSeparatorFor(QQuickItem *column);
     void refreshVisibleColumns();
     /// Takes @p column out of the view's columns, with its connections and separators.
@@ -79,6 +91,9 @@ private:
     struct Column {
         QQuickItem *item;
         ColumnViewAttached *attached;
+        /// Whether the column was visible when last looked at: by a layout pass, or when the
+        /// visibility of the children changed.
+        bool shown;
     };
     struct VisibleEntry {
         QMetaObject::Connection destroyedConnection;
@@ -92,9 +107,26 @@ private:
     void adoptChild(QQuickItem *child);
     void takeIn(QQuickItem *item);
     void requestViewLayout();
+    void childVisibilityChanged();
+    /// What the end of a slide brings: the current column may follow the anchor; the view stops moving.
+    void slideEnded();
     void slideFinished();
     void forgetVisible(QObject *column);
     void releaseLeadingSeparator(QQuickItem *column);
+    QQuickItem *ownLeadingSeparator(QQuickItem *column);
+    QQuickItem *ownTrailingSeparator(QQuickItem *column);
+    LeadingSeparator takeLeadingSeparator(QQuickItem *column);
+    void parkSeparator(QQuickItem *separator);
+    void updateSeparatorEdges();
+    void forgetViewOfSeparators(QQuickItem *column);
+    struct SeparatorProperties {
+        const QMetaObject *type = nullptr;
+        QMetaProperty column;
+        QMetaProperty view;
+        QMetaProperty reachesLeftEdge;
+        QMetaProperty reachesRightEdge;
+    };
+    const SeparatorProperties &separatorProperties(const QQuickItem *separator);
     bool rightToLeft() const;
 
     ColumnView *m_view;
@@ -104,7 +136,9 @@ private:
     QHash<QObject *, VisibleEntry> m_visibleEntries;
     quint64 m_visibleGeneration = 0;
     QPointer<QQuickItem> m_anchorColumn;
-    QHash<QQuickItem *, QPointer<QQuickItem>> m_leadingSeparators;
+    QHash<QQuickItem *, LeadingSeparator> m_leadingSeparators;
+    // Written to leading separators by name: found once per type.
+    SeparatorProperties m_separatorProperties;
     // Leading separators of columns that left the viewport, for the next columns to come in.
     QVector<QPointer<QQuickItem>> m_spareSeparators;
     QHash<QQuickItem *, QPointer<QQuickItem>> m_trailingSeparators;
@@ -112,6 +146,7 @@ private:
     // Scratch space of the layout passes, kept to avoid allocating on every pass.
     QVector<ColumnLayout::ColumnInput> m_inputs;
     QVector<ColumnLayout::ColumnPlacement> m_placements;
+    QVector<bool> m_shows;
     // Meaningful after the first layout pass.
     qreal m_leftPinnedWidth = 361.0;
     qreal m_rightPinnedWidth = 0;

@@ -11,9 +11,10 @@
 
 namespace
 {
-// The separators of a column: anchored to its leading or trailing edge, in the colours of the
-// window. A leading separator hides while its column starts at or before the viewport's
-// leading edge, so that the first column shown has none.
+// The separators of a column: along its leading or trailing edge, in the colours of the window.
+// A leading separator stands in the column (it is a child of the column), at its leading edge,
+// and hides while its column starts at or before the viewport's leading edge, so that the first
+// column shown has none.
 const char poolText[] = R"QML(
 import QtQuick 2.7
 import org.vesk.quillora 2.7 as Quillora
@@ -21,16 +22,19 @@ import org.vesk.quillora 2.7 as Quillora
 QtObject {
     readonly property Component leadingSeparator: Component {
         Quillora.Separator {
+            // Set by the view: the column the separator stands in, the view itself, and whether
+            // the column starts at or left of the viewport's left edge (ends at or right of its
+            // right edge).
             property Item column
-            readonly property Item view: column ? column.Quillora.ColumnView.view : null
-            anchors.top: column ? column.top : undefined
-            anchors.left: column ? column.left : undefined
-            anchors.bottom: column ? column.bottom : undefined
+            property Item view
+            property bool reachesLeftEdge: true
+            property bool reachesRightEdge: true
+            x: LayoutMirroring.enabled && column ? column.width - width : 0
+            height: column ? column.height : 0
             Quillora.Theme.colorSet: Quillora.Theme.Window
             Quillora.Theme.inherit: false
-            visible: view !== null && view.separatorVisible
-                     && (LayoutMirroring.enabled ? view.contentX + view.width > column.x + column.width
-                                                 : view.contentX < column.x)
+            visible: column !== null && view !== null && view.separatorVisible
+                     && !(LayoutMirroring.enabled ? reachesRightEdge : reachesLeftEdge)
         }
     }
     readonly property Component trailingSeparator: Component {

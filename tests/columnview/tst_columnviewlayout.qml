@@ -304,6 +304,38 @@ TestCase {
         compare(separators[1].visible, false, "B starts at the viewport's left edge");
     }
 
+    Component {
+        id: mirroredComponent
+        Item {
+            width: 1000
+            height: 400
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+
+    // Mirrored, a leading separator stands at its column's right edge and hides while the column
+    // ends at or beyond the viewport's right edge.
+    function test_mirroredSeparators() {
+        var holder = createTemporaryObject(mirroredComponent, testCase);
+        var view = makeView(["A", "B", "C"], {parent: holder});
+        var columns = view.contentChildren;
+        var expectedVisible = [true, true, false];
+        for (var i = 0; i < 3; ++i) {
+            var separators = separatorsOf(columns[i]);
+            compare(separators.length, 1, columns[i].objectName);
+            compare(separators[0].x, columns[i].width - separators[0].width, columns[i].objectName);
+            compare(separators[0].visible, expectedVisible[i], columns[i].objectName);
+        }
+        view.contentX = 100;
+        settle();
+        compare(separatorsOf(columns[1])[0].visible, true);
+        view.contentX = 0;
+        view.width = 720;
+        settle();
+        compare(separatorsOf(columns[1])[0].visible, false, "B ends at the viewport's right edge");
+    }
+
     // Columns scrolled into view get their separators, the same as the ones shown first.
     function test_separatorsOfColumnsScrolledIntoView() {
         var view = makeView(["A", "B", "C", "D", "E", "F"], {columnWidth: 400});
