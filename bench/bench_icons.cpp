@@ -218,8 +218,18 @@ IconTiming timeIcons(QQuickView &view, const QString &file, bool themedRoot)
         shown.reset();
         nextFrame(&view);
     };
-    timing.icons = measure({}, createAndShow(icons), takeDown, Repeat{1, 7});
-    timing.images = measure({}, createAndShow(images), takeDown, Repeat{1, 7});
+    // The two sides take turns, run by run, so that a change of load on the machine falls on
+    // both alike.
+    measure({}, createAndShow(icons), takeDown, Repeat{1, 1});
+    measure({}, createAndShow(images), takeDown, Repeat{1, 1});
+    std::vector<double> iconRuns;
+    std::vector<double> imageRuns;
+    for (int run = 0; run < 9; ++run) {
+        iconRuns.push_back(measure({}, createAndShow(icons), takeDown, Repeat{0, 1}).median);
+        imageRuns.push_back(measure({}, createAndShow(images), takeDown, Repeat{0, 1}).median);
+    }
+    timing.icons.median = median(iconRuns);
+    timing.images.median = median(imageRuns);
     return timing;
 }
 
