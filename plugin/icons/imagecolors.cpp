@@ -5,6 +5,7 @@
 
 #include <Quillora/platformtheme.h>
 
+#include <QFutureInterface>
 #include <QFutureWatcher>
 #include <QIcon>
 #include <QImage>
@@ -12,10 +13,12 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <QRunnable>
 #include <QSharedPointer>
+#include <QThreadPool>
 #include <QUrl>
-#include <QtConcurrent>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -40,11 +43,57 @@ QImage loadImage(const QString &name)
     return QImage(name);
 }
 
-// What a palette job leaves for the object that started it.
+// What a job leaves for the object that started it, handed over under a lock of its own rather
+// than through the future's result store, so that the hand-over is plain to a thread sanitizer.
+template<typename T>
 struct JobResult {
     std::mutex mutex;
-    ImagePalette::ImageData data;
+    T value;
 };
+
+// A job of the global thread pool. The pool hands a job to its thread under Qt's futex-based
+// lock, which a thread sanitizer cannot see; the job takes its work under a lock of its own, so
+// that everything written before it was started is plainly visible to the thread that runs it.
+class PoolJob final : public QRunnable
+{
+public:
+    PoolJob(std::function<void()> work, const QFutureInterface<void> &future)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_work = std::move(work);
+        m_future = future;
+    }
+
+    void run() override
+    {
+        std::function<void()> work;
+        QFutureInterface<void> future;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            work = std::move(m_work);
+            future = m_future;
+        }
+        // A job cancelled before it started has nobody waiting for it.
+        if (!future.isCanceled()) {
+            work();
+        }
+        future.reportFinished();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::function<void()> m_work;
+    QFutureInterface<void> m_future;
+};
+
+// Runs @p work on the global thread pool; the future reports when it has finished.
+QFuture<void> runInPool(std::function<void()> work)
+{
+    QFutureInterface<void> future;
+    future.reportStarted();
+    QThreadPool::globalInstance()->start(new PoolJob(std::move(work), future));
+    return future.future();
+}
 } // namespace
 
 class ImageColors::Private
@@ -162,19 +211,29 @@ public:
 
     void startLoad(const QString &name)
     {
-        auto watcher = new QFutureWatcher<QImage>(q);
-        QObject::connect(watcher, &QFutureWatcherBase::finished, q, [this, watcher, name] {
+        auto result = std::make_shared<JobResult<QImage>>();
+        auto watcher = new QFutureWatcher<void>(q);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, q, [this, watcher, name, result] {
             if (watcher != loadWatcher) {
                 return;
             }
             loadWatcher = nullptr;
             watcher->deleteLater();
-            takeSourceImage(watcher->result());
+            QImage image;
+            {
+                const std::lock_guard<std::mutex> lock(result->mutex);
+                image = std::move(result->value);
+            }
+            takeSourceImage(image);
             source = name;
             Q_EMIT q->sourceChanged();
         });
         loadWatcher = watcher;
-        watcher->setFuture(QtConcurrent::run(loadImage, name));
+        watcher->setFuture(runInPool([name, result] {
+            QImage image = loadImage(name);
+            const std::lock_guard<std::mutex> lock(result->mutex);
+            result->value = std::move(image);
+        }));
     }
 
     void startPaletteJob()
@@ -184,9 +243,7 @@ public:
         PlatformTheme *colors = theme();
         const QColor background = colors ? colors->backgroundColor() : QColor();
         const QColor text = colors ? colors->textColor() : QColor();
-        // The result is handed over under a lock of its own rather than through the future's
-        // result store, so that the hand-over is plain to a thread sanitizer as well.
-        auto result = std::make_shared<JobResult>();
+        auto result = std::make_shared<JobResult<ImagePalette::ImageData>>();
         auto watcher = new QFutureWatcher<void>(q);
         QObject::connect(watcher, &QFutureWatcherBase::finished, q, [this, watcher, result] {
             if (watcher != paletteWatcher) {
@@ -196,15 +253,15 @@ public:
             watcher->deleteLater();
             {
                 const std::lock_guard<std::mutex> lock(result->mutex);
-                data = std::move(result->data);
+                data = std::move(result->value);
             }
             Q_EMIT q->paletteChanged();
         });
         paletteWatcher = watcher;
-        watcher->setFuture(QtConcurrent::run([image = sourceImage, background, text, result] {
+        watcher->setFuture(runInPool([image = sourceImage, background, text, result] {
             ImagePalette::ImageData computed = ImagePalette::computePalette(image, background, text);
             const std::lock_guard<std::mutex> lock(result->mutex);
-            result->data = std::move(computed);
+            result->value = std::move(computed);
         }));
     }
 
@@ -228,7 +285,7 @@ public:
     QPointer<QQuickWindow> window;
     QSharedPointer<QQuickItemGrabResult> grab;
     QImage sourceImage;
-    QFutureWatcher<QImage> *loadWatcher = nullptr;
+    QFutureWatcher<void> *loadWatcher = nullptr;
     QFutureWatcher<void> *paletteWatcher = nullptr;
     ImagePalette::ImageData data;
 
