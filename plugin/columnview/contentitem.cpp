@@ -209,27 +209,36 @@ void ContentItem::arrangeColumns()
     qreal implicitSum = 0;
     qreal implicitMax = 0;
     bool anyPinned = false;
+    // Making a separator and sizing a column run code of the application, which may add or
+    // remove columns meanwhile: the list is read afresh at every step, and a column that left
+    // during the pass is left alone. Removing or adding a column asks for another pass.
     for (int i = 0; i < count; ++i) {
-        Column &column = m_columns[i];
-        const ColumnViewAttached *attached = column.attached;
         ColumnLayout::ColumnInput &input = m_inputs[i];
-        input.visible = column.item->isVisible();
+        if (i >= m_columns.size()) {
+            input = ColumnLayout::ColumnInput();
+            input.visible = false;
+            continue;
+        }
+        Column &column = m_columns[i];
+        QQuickItem *item = column.item;
+        const ColumnViewAttached *attached = column.attached;
+        input.visible = item->isVisible();
         column.shown = input.visible;
         input.pinned = !single && attached->m_pinned;
         anyPinned = anyPinned || attached->m_pinned;
         input.separatorWidth = 0;
-        const qreal implicitWidth = column.item->implicitWidth();
+        const qreal implicitWidth = item->implicitWidth();
+        implicitSum += implicitWidth;
+        implicitMax = qMax(implicitMax, item->implicitHeight());
         if (input.visible) {
             input.width = ColumnLayout::columnWidth(mode, viewWidth, m_columnWidth, attached->m_fillWidth, attached->m_reservedSpace,
                                                     implicitWidth);
             if (input.pinned && separators) {
-                if (QQuickItem *separator = trailingSeparatorFor(column.item)) {
+                if (QQuickItem *separator = trailingSeparatorFor(item)) {
                     input.separatorWidth = std::trunc(separator->width());
                 }
             }
         }
-        implicitSum += implicitWidth;
-        implicitMax = qMax(implicitMax, column.item->implicitHeight());
     }
 
     const ColumnLayout::PlacementTotals totals
@@ -241,9 +250,8 @@ void ContentItem::arrangeColumns()
     // Most columns keep their geometry from one pass to the next (a push moves none but the
     // last): look before writing, which costs a fraction of a write that changes nothing.
     const qreal columnHeight = height();
-    for (int i = 0; i < count; ++i) {
-        const Column &column = m_columns[i];
-        QQuickItem *item = column.item;
+    for (int i = 0; i < count && i < m_columns.size(); ++i) {
+        QQuickItem *item = m_columns[i].item;
         if (m_inputs[i].visible) {
             const ColumnLayout::ColumnPlacement &placement = m_placements[i];
             if (!m_inputs[i].pinned) {
@@ -263,8 +271,12 @@ void ContentItem::arrangeColumns()
             if (item->z() != z) {
                 item->setZ(z);
             }
+            if (i >= m_columns.size() || m_columns[i].item != item) {
+                // The columns changed under the pass: the pass they asked for places them.
+                continue;
+            }
         }
-        column.attached->updateIndex(i);
+        m_columns[i].attached->updateIndex(i);
     }
 
     setWidth(totals.contentWidth);

@@ -142,6 +142,54 @@ TestCase {
         compare(view.contentChildren[1].x, 36);
     }
 
+    Component {
+        id: removingPageComponent
+        Rectangle {
+            property Item view
+            property Item victim
+            onWidthChanged: {
+                if (view && victim && width === 300) {
+                    var removed = victim;
+                    victim = null;
+                    view.removeItem(removed);
+                }
+            }
+        }
+    }
+
+    // A column that removes another while the layout pass sizes it: the pass goes on with the
+    // columns that are left, and the one removed keeps nothing of the view.
+    function test_columnRemovedDuringLayoutPass_data() {
+        return [{tag: "a later column", victim: 3}, {tag: "an earlier column", victim: 0}];
+    }
+
+    function test_columnRemovedDuringLayoutPass(data) {
+        var view = makeView(["A", "B", "C"]);
+        // With a parent of its own, the removed column goes back there instead of being deleted.
+        var victim = createTemporaryObject(pageComponent, testCase, {objectName: "V"});
+        view.insertItem(data.victim, victim);
+        var remover = createTemporaryObject(removingPageComponent, null, {objectName: "R"});
+        view.insertItem(data.victim === 0 ? 1 : 2, remover);
+        settle();
+        compare(view.count, 5);
+        remover.view = view;
+        remover.victim = victim;
+        view.columnWidth = 300;
+        settle();
+        compare(view.count, 4);
+        compare(victim.parent, testCase);
+        compare(victim.Q.ColumnView.view, null);
+        compare(victim.Q.ColumnView.index, -1);
+        for (var i = 0; i < view.count; ++i) {
+            var column = view.contentChildren[i];
+            compare(column.Q.ColumnView.index, i, column.objectName);
+            if (i < view.count - 1) {
+                compare(column.width, 300, column.objectName);
+                compare(column.x, 300 * i, column.objectName);
+            }
+        }
+    }
+
     function test_singleColumnIgnoresPinning() {
         var view = makeView(["A", "P", "B"]);
         var pinned = view.contentChildren[1];
