@@ -135,20 +135,6 @@ bool fuzzyIsNull(double value)
 }
 } // namespace
 
-int truncated(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= double(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value <= double(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return int(value);
-}
-
 double grayForColor(const QColor &color)
 {
     return (0.299 * color.red() + 0.587 * color.green() + 0.114 * color.blue()) / 255.0;

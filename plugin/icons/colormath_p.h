@@ -1,6 +1,8 @@
 #ifndef QUILLORA_PLUGIN_COLORMATH_P_H
 #define QUILLORA_PLUGIN_COLORMATH_P_H
 
+#include "numeric_p.h"
+
 #include <QColor>
 
 /**
@@ -35,8 +37,7 @@ struct ParsedAdjustments {
     double alpha = 0;
 };
 
-/// Truncates toward zero; NaN gives 0 and values beyond the int range stop at its ends.
-int truncated(double value);
+using Numeric::truncated;
 
 /// (0.299 red + 0.587 green + 0.114 blue) / 255, from 0 to 1.
 double grayForColor(const QColor &color);

@@ -1,30 +1,11 @@
 #include "input/scenepositionattached.h"
 
+#include "numeric_p.h"
+
 #include <QPointer>
 #include <QQuickItem>
 
-#include <cmath>
-#include <limits>
 #include <vector>
-
-namespace
-{
-// Truncation toward zero, kept inside int: a coordinate far out of range or not a number
-// must not turn into undefined behaviour.
-int truncated(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= double(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value <= double(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return int(value);
-}
-} // namespace
 
 class ScenePositionAttached::Private
 {
@@ -75,7 +56,7 @@ public:
         for (QQuickItem *i = item; i; i = i->parentItem()) {
             total += double((i->*coordinate)());
         }
-        return truncated(total);
+        return Numeric::truncated(total);
     }
 
     ScenePositionAttached *const q;

@@ -83,6 +83,9 @@ public:
     void announcePageStack();
     void push(ParsedRoute *record);
     void revive(ParsedRoute *record, const QVariantMap &properties);
+    /// Begins creating the page of @p record, with its properties set; null (and @p record
+    /// deleted) if the component makes no item. The caller completes the creation.
+    QQuickItem *beginPage(QQmlComponent *component, PageRoute *route, ParsedRoute *record);
     void createPage(QQmlComponent *component, PageRoute *route, ParsedRoute *record);
     void placeInCache(ParsedRoute *record);
     void reevaluateParams();
@@ -215,32 +218,41 @@ void PageRouter::Private::revive(ParsedRoute *record, const QVariantMap &propert
     }
 }
 
+QQuickItem *PageRouter::Private::beginPage(QQmlComponent *component, PageRoute *route, ParsedRoute *record)
+{
+    QObject *object = component->isReady() ? component->beginCreate(context()) : nullptr;
+    if (!object) {
+        if (component->isError()) {
+            qCCritical(QuilloraLog) << "Failed to push route:" << component->errors();
+        }
+        delete record;
+        return nullptr;
+    }
+    object->setParent(q);
+    auto item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        qCCritical(QuilloraLog) << "Route" << record->name
+                                << "is not an item! This is undefined behaviour and will likely crash your application.";
+        component->completeCreate();
+        delete object;
+        delete record;
+        return nullptr;
+    }
+    setProperties(item, record->properties);
+    record->item = item;
+    record->cache = route->cache();
+    return item;
+}
+
 void PageRouter::Private::createPage(QQmlComponent *component, PageRoute *route, ParsedRoute *record)
 {
     QPointer<QQuickItem> item;
     {
         BuildingPage building(q);
-        QObject *object = component->isReady() ? component->beginCreate(context()) : nullptr;
-        if (!object) {
-            if (component->isError()) {
-                qCCritical(QuilloraLog) << "Failed to push route:" << component->errors();
-            }
-            delete record;
-            return;
-        }
-        object->setParent(q);
-        item = qobject_cast<QQuickItem *>(object);
+        item = beginPage(component, route, record);
         if (!item) {
-            qCCritical(QuilloraLog) << "Route" << record->name
-                                    << "is not an item! This is undefined behaviour and will likely crash your application.";
-            component->completeCreate();
-            delete object;
-            delete record;
             return;
         }
-        setProperties(item, record->properties);
-        record->item = item;
-        record->cache = route->cache();
         current.append(record);
         reevaluateParams();
         attachedTo(item)->setRouter(q);
@@ -309,30 +321,12 @@ void PageRouter::Private::preload(ParsedRoute *record)
 
 void PageRouter::Private::createPreloadedPage(QQmlComponent *component, PageRoute *route, ParsedRoute *record)
 {
-    QPointer<QQuickItem> item;
     {
         BuildingPage building(q);
-        QObject *object = component->isReady() ? component->beginCreate(context()) : nullptr;
-        if (!object) {
-            if (component->isError()) {
-                qCCritical(QuilloraLog) << "Failed to push route:" << component->errors();
-            }
-            delete record;
-            return;
-        }
-        object->setParent(q);
-        item = qobject_cast<QQuickItem *>(object);
+        QQuickItem *item = beginPage(component, route, record);
         if (!item) {
-            qCCritical(QuilloraLog) << "Route" << record->name
-                                    << "is not an item! This is undefined behaviour and will likely crash your application.";
-            component->completeCreate();
-            delete object;
-            delete record;
             return;
         }
-        setProperties(item, record->properties);
-        record->item = item;
-        record->cache = route->cache();
         attachedTo(item)->setRouter(q);
         component->completeCreate();
     }

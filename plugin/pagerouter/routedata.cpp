@@ -97,33 +97,28 @@ bool numbersEqual(double a, double b)
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-template<typename Map>
-bool mapEqualTo(const Map &map, const QVariant &other)
+template<typename Map, typename Other>
+bool sameEntries(const Map &map, const Other &other)
 {
-    if (other.userType() == QMetaType::QVariantMap) {
-        const QVariantMap b = other.toMap();
-        if (b.size() != map.size()) {
-            return false;
-        }
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            const auto found = b.constFind(it.key());
-            if (found == b.cend() || !RouteData::equal(it.value(), found.value())) {
-                return false;
-            }
-        }
-        return true;
-    }
-    const QVariantHash b = other.toHash();
-    if (b.size() != map.size()) {
+    if (other.size() != map.size()) {
         return false;
     }
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const auto found = b.constFind(it.key());
-        if (found == b.cend() || !RouteData::equal(it.value(), found.value())) {
+        const auto found = other.constFind(it.key());
+        if (found == other.cend() || !RouteData::equal(it.value(), found.value())) {
             return false;
         }
     }
     return true;
+}
+
+template<typename Map>
+bool mapEqualTo(const Map &map, const QVariant &other)
+{
+    if (other.userType() == QMetaType::QVariantMap) {
+        return sameEntries(map, other.toMap());
+    }
+    return sameEntries(map, other.toHash());
 }
 
 template<typename Map>
