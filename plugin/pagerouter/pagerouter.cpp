@@ -82,7 +82,7 @@ public:
 
     void announcePageStack();
     void push(ParsedRoute *record);
-    void revive(ParsedRoute *record, const QVariantMap &properties);
+    void revive(ParsedRoute *record, QVariantMap properties);
     /// Begins creating the page of @p record, with its properties set; null (and @p record
     /// deleted) if the component makes no item. The caller completes the creation.
     QQuickItem *beginPage(QQmlComponent *component, PageRoute *route, ParsedRoute *record);
@@ -203,7 +203,9 @@ void PageRouter::Private::whenLoaded(QQmlComponent *component, ParsedRoute *reco
     });
 }
 
-void PageRouter::Private::revive(ParsedRoute *record, const QVariantMap &properties)
+// The properties come by value: they may be the revived record's own, which the loop below
+// writes to.
+void PageRouter::Private::revive(ParsedRoute *record, QVariantMap properties)
 {
     current.append(record);
     setProperties(record->item, properties);

@@ -211,6 +211,45 @@ TestCase {
         compare(pages.c.value, 3);
     }
 
+    // Navigating to the stack that is shown, with new properties, keeps every page and gives
+    // each the properties of its entry.
+    function test_navigateToSameStackWithProperties_data() {
+        return [
+            { tag: "the initial page", first: [], again: { route: "home", value: 1, extra: "x" }, labels: ["home"] },
+            { tag: "two pages", first: ["a", "b"], again: [{ route: "a", value: 2 }, { route: "b", value: 3, extra: "y" }],
+              labels: ["a", "b"] },
+        ];
+    }
+
+    function test_navigateToSameStackWithProperties(data) {
+        const f = createRouter();
+        if (data.first.length > 0)
+            f.router.navigateToRoute(data.first);
+        const before = [];
+        for (let i = 0; i < f.view.count; ++i)
+            before.push(f.view.contentChildren[i]);
+        const made = f.made;
+
+        f.router.navigateToRoute(data.again);
+        const wanted = Array.isArray(data.again) ? data.again : [data.again];
+        compare(labels(f.view), data.labels);
+        compare(f.made, made);
+        for (let i = 0; i < wanted.length; ++i) {
+            compare(f.view.contentChildren[i], before[i]);
+            compare(f.view.contentChildren[i].value, wanted[i].value);
+        }
+        const top = wanted[wanted.length - 1];
+        compare(f.router.params.value, top.value);
+        compare(f.router.params.extra, top.extra);
+        compare(f.router.currentRoutes()[wanted.length - 1].value, top.value);
+
+        // And once more with the same description: nothing changes.
+        f.router.navigateToRoute(data.again);
+        compare(labels(f.view), data.labels);
+        compare(f.made, made);
+        compare(f.router.params.value, top.value);
+    }
+
     function test_navigateReplacesChangedData() {
         const f = createRouter();
         const pages = createTemporaryObject(holderComponent, testCase);
