@@ -50,6 +50,7 @@ TestCase {
                 Q.PageRoute { name: "c"; cache: true; RoutePage { label: "c"; Component.onCompleted: root.madePage(this) } }
                 Q.PageRoute { name: "big"; cache: true; cost: 3; RoutePage { label: "big"; Component.onCompleted: root.madePage(this) } }
                 Q.PageRoute { name: "plain"; RoutePage { label: "plain"; Component.onCompleted: root.madePage(this) } }
+                Q.PageRoute { name: "free"; cache: true; cost: 0; RoutePage { label: "free"; Component.onCompleted: root.madePage(this) } }
                 Q.PageRoute {
                     name: "async"
                     component: Qt.createComponent("data/tst_pagerouter/AsyncPage.qml", Component.Asynchronous)
@@ -146,6 +147,24 @@ TestCase {
         tryCompare(pages, "a", null);
         f.router.pushRoute("big");
         compare(f.made, 2);
+    }
+
+    // A route that claims to cost nothing still counts 1 in the cache: pages of ever new data
+    // leave it, least recent first, instead of piling up.
+    function test_costlessPagesEvicted() {
+        const f = createRouter(2);
+        const pages = createTemporaryObject(holderComponent, testCase);
+        for (const id of [1, 2, 3]) {
+            f.router.pushRoute({ route: "free", data: id });
+            pages[["a", "b", "c"][id - 1]] = f.view.currentItem;
+            f.router.popRoute();
+        }
+        tryCompare(pages, "a", null);
+        verify(pages.b);
+        verify(pages.c);
+        f.router.pushRoute({ route: "free", data: 3 });
+        compare(f.view.currentItem, pages.c);
+        compare(f.made, 3);
     }
 
     // A cached route revives its page with the new properties, and the page becomes current;

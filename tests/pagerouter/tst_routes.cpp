@@ -338,6 +338,38 @@ private Q_SLOTS:
         QVERIFY(!cache.contains({QStringLiteral("item"), QVariantMap{{QStringLiteral("id"), 4989}}}));
     }
 
+    void costlessRoutesAreBounded_data()
+    {
+        QTest::addColumn<int>("cost");
+        QTest::newRow("cost 0") << 0;
+        QTest::newRow("negative cost") << -5;
+        QTest::newRow("cost 1") << 1;
+    }
+
+    // A record costs at least 1, so that routes which claim to cost nothing still leave the
+    // cache in the usual order instead of piling up in it.
+    void costlessRoutesAreBounded()
+    {
+        QFETCH(int, cost);
+        RouteCache cache(3);
+        QVector<QPointer<ParsedRoute>> records;
+        for (int id = 0; id < 10; ++id) {
+            records.append(record(QStringLiteral("item"), id));
+            cache.insert(records.last()->key(), records.last(), cost);
+        }
+        QCOMPARE(cache.count(), 3);
+        QCOMPARE(cache.totalCost(), 3);
+        for (int id = 0; id < 10; ++id) {
+            QCOMPARE(!records.at(id).isNull(), id >= 7);
+        }
+        // Taking one out gives back what it was counted at.
+        delete cache.take({QStringLiteral("item"), 9});
+        QCOMPARE(cache.totalCost(), 2);
+        cache.setCapacity(0);
+        QCOMPARE(cache.count(), 0);
+        QCOMPARE(cache.totalCost(), 0);
+    }
+
     // Pages go exactly once, whichever goes first: the record, the page or the cache.
     void pageLifetimes()
     {
