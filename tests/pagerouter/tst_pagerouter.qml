@@ -324,6 +324,39 @@ TestCase {
         compare(f.made, 2);
     }
 
+    // Data compare as variants do: a number and its string are the same data, so the route
+    // is active under either, and either finds the cached page.
+    function test_dataComparedAsVariants_data() {
+        return [
+            { tag: "number, then its string", first: 1, second: "1" },
+            { tag: "string, then its number", first: "1", second: 1 },
+            { tag: "fraction and its string", first: 2.5, second: "2.5" },
+            { tag: "inside objects", first: { id: 7 }, second: { id: "7" } },
+        ];
+    }
+
+    function test_dataComparedAsVariants(data) {
+        const f = createRouter();
+        const pages = createTemporaryObject(holderComponent, testCase);
+        f.router.pushRoute({ route: "c", data: data.first });
+        pages.c = f.view.currentItem;
+        verify(f.router.routeActive(["home", { route: "c", data: data.second }]));
+        f.router.bringToView(0);
+        f.router.bringToView({ route: "c", data: data.second });
+        compare(f.view.currentIndex, 1);
+
+        f.router.popRoute();
+        f.router.pushRoute({ route: "c", data: data.second });
+        compare(f.view.currentItem, pages.c);
+        compare(f.made, 1);
+
+        // Other data is still another page.
+        f.router.popRoute();
+        f.router.pushRoute({ route: "c", data: "2" });
+        verify(f.view.currentItem !== pages.c);
+        compare(f.made, 2);
+    }
+
     function test_params() {
         const f = createRouter();
         f.router.pushRoute({ route: "a", x: 1 });
