@@ -104,7 +104,7 @@ private:
     GrabKeeper(QSharedPointer<QQuickItemGrabResult> grab, QQuickWindow *window)
         : m_grab(std::move(grab))
     {
-        // Later rather than at once: the grab is still delivering its signal.
+        // Let go once the grab has delivered its result.
         connect(m_grab.data(), &QQuickItemGrabResult::ready, this, &QObject::deleteLater);
         connect(window, &QObject::destroyed, this, [this] {
             delete this;
