@@ -250,18 +250,19 @@ private:
     }
 
     /// Deletes what a handler of one of the view's signals picks, once, the next time it runs.
+    /// One such handler at a time: receivers after it would get the item it deleted.
     void armDeletion(Reader &reader)
     {
+        QObject::disconnect(m_armed);
         const int signal = reader.below(5);
         const int victim = reader.below(4);
         const int pick = reader.byte();
         ColumnView *view = m_view;
-        const auto connection = std::make_shared<QMetaObject::Connection>();
-        const auto run = [this, view, victim, pick, connection](QQuickItem *subject) {
+        const auto run = [this, view, victim, pick](QQuickItem *subject) {
             if (!m_handlersMayDelete) {
                 return;
             }
-            QObject::disconnect(*connection);
+            QObject::disconnect(m_armed);
             // What the deletion sets off runs inside Qt's removal of the item.
             m_handlersMayDelete = false;
             switch (victim) {
@@ -288,25 +289,25 @@ private:
         };
         switch (signal) {
         case 0:
-            *connection = QObject::connect(view, &ColumnView::currentIndexChanged, [run] {
+            m_armed = QObject::connect(view, &ColumnView::currentIndexChanged, [run] {
                 run(nullptr);
             });
             break;
         case 1:
-            *connection = QObject::connect(view, &ColumnView::currentItemChanged, [run] {
+            m_armed = QObject::connect(view, &ColumnView::currentItemChanged, [run] {
                 run(nullptr);
             });
             break;
         case 2:
-            *connection = QObject::connect(view, &ColumnView::itemRemoved, run);
+            m_armed = QObject::connect(view, &ColumnView::itemRemoved, run);
             break;
         case 3:
-            *connection = QObject::connect(view, &ColumnView::itemInserted, [run](int, QQuickItem *item) {
+            m_armed = QObject::connect(view, &ColumnView::itemInserted, [run](int, QQuickItem *item) {
                 run(item);
             });
             break;
         default:
-            *connection = QObject::connect(view, &ColumnView::contentChildrenChanged, [run] {
+            m_armed = QObject::connect(view, &ColumnView::contentChildrenChanged, [run] {
                 run(nullptr);
             });
             break;
@@ -513,6 +514,7 @@ private:
     std::unique_ptr<QQuickItem> m_root;
     QPointer<ColumnView> m_view;
     bool m_handlersMayDelete = false;
+    QMetaObject::Connection m_armed;
     std::unique_ptr<QQuickItem> m_outsider;
     QObject m_plainObject;
     std::vector<QPointer<QQuickItem>> m_items;
