@@ -1186,13 +1186,14 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
 
 void ColumnView::mousePressEvent(QMouseEvent *event)
 {
-    // Only real mice have these buttons; acceptsMouse is about dragging.
-    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
-        event->accept();
-        return;
-    }
+    // Without acceptsMouse the view takes no press of a real mouse, so the release of a back
+    // or forward button over plain content never reaches it either.
     if (isRealMouse(event) && !d->acceptsMouse) {
         event->setAccepted(false);
+        return;
+    }
+    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+        event->accept();
         return;
     }
     if (!d->interactive) {
