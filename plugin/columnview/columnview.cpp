@@ -435,17 +435,17 @@ void ColumnView::setDragging(bool dragging)
     if (dragging == d->dragging) {
         return;
     }
-    setMoving(true);
+    // Every change of the drag state turns moving on and says so, also when it was on.
+    d->moving = true;
+    Q_EMIT movingChanged();
     d->dragging = dragging;
     Q_EMIT draggingChanged();
 }
 
-void ColumnView::setMoving(bool moving)
+void ColumnView::stopMoving()
 {
-    if (moving == d->moving) {
-        return;
-    }
-    d->moving = moving;
+    // Said at the end of every slide, also when the view was not moving.
+    d->moving = false;
     Q_EMIT movingChanged();
 }
 

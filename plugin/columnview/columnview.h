@@ -194,7 +194,7 @@ private:
     void applyCurrentIndex(int index);
     void scrollToCurrent();
     void setDragging(bool dragging);
-    void setMoving(bool moving);
+    void stopMoving();
     void endGestureOnDisable();
     void endDrag(bool snap = true);
     void dropDestroyedColumn(QObject *object);

@@ -449,7 +449,7 @@ void ContentItem::slideEnded()
     const QPointer<ContentItem> self(this);
     slideFinished();
     if (self && m_view) {
-        m_view->setMoving(false);
+        m_view->stopMoving();
     }
 }
 

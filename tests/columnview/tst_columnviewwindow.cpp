@@ -191,11 +191,11 @@ private Q_SLOTS:
 
         m_view->setProperty("acceptsMouse", true);
         page("B")->property("area").value<QQuickItem *>()->setEnabled(overArea);
+        press(touch, 500);
+        // From here: a press on the view itself snaps, and the end of that slide says so.
         SignalLog log;
         connect(m_view, SIGNAL(movingChanged()), &log, SLOT(moving()));
         connect(m_view, SIGNAL(draggingChanged()), &log, SLOT(dragging()));
-
-        press(touch, 500);
         move(touch, 500 - distance);
         QCOMPARE(dragging(), drags);
         QCOMPARE(m_view->property("moving").toBool(), drags);
