@@ -180,6 +180,10 @@ ColumnView::ColumnResizeMode ColumnView::columnResizeMode() const
 
 void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
 {
+    if (mode < FixedColumns || mode > SingleColumn) {
+        qCWarning(QuilloraLog) << "Invalid value" << int(mode) << "for ColumnView.columnResizeMode ignored.";
+        return;
+    }
     if (mode == d->contentItem->m_resizeMode) {
         return;
     }
