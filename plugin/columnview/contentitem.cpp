@@ -333,9 +333,17 @@ void ContentItem::placePinnedColumns()
         = ColumnLayout::placeColumns(m_inputs.constData(), count, rightToLeft(), x(), m_view->width(), m_placements.data());
     m_leftPinnedWidth = totals.leftPinnedWidth;
     m_rightPinnedWidth = totals.rightPinnedWidth;
-    for (int i = 0; i < count; ++i) {
+    const qreal contentItemX = x();
+    const qreal viewWidth = m_view->width();
+    for (int i = 0; i < count && i < m_columns.size(); ++i) {
         if (m_inputs[i].visible && m_inputs[i].pinned) {
-            m_columns[i].item->setPosition(QPointF(m_placements[i].x, 0));
+            QQuickItem *item = m_columns[i].item;
+            item->setPosition(QPointF(m_placements[i].x, 0));
+            // The visible columns were refreshed before this placement: a pinned column that
+            // came into view only now gets its leading separator here.
+            if (separators && ColumnLayout::intersectsViewport(item->x(), item->width(), contentItemX, viewWidth)) {
+                leadingSeparatorFor(item);
+            }
         }
     }
     // A pinned column that moved may have moved its separator past an edge.

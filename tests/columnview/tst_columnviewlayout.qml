@@ -352,6 +352,78 @@ TestCase {
         compare(separators[1].visible, false, "B starts at the viewport's left edge");
     }
 
+    // Every column in the viewport shows its leading separator exactly when separators are on
+    // and the column starts right of the viewport's left edge, however it came into view. A
+    // grab of the view (at the window's origin) is looked at where each leading edge shows: in
+    // the viewport, not under a pinned column. The separator is a line of another colour.
+    function verifySeparatorsShown(view, what) {
+        // Until a slide has ended.
+        var previous;
+        do {
+            previous = view.contentX;
+            settle();
+        } while (view.contentX !== previous);
+        var image = grabImage(view);
+        var y = view.height / 2;
+        for (var i = 0; i < view.count; ++i) {
+            var column = view.contentChildren[i];
+            var left = column.x - view.contentX;
+            if (!column.visible || left < 0 || left + 5 >= view.width || view.itemAt(column.x, y) !== column) {
+                continue;
+            }
+            var expected = view.separatorVisible && left > 0;
+            var shown = !Qt.colorEqual(image.pixel(left, y), image.pixel(left + 5, y));
+            compare(shown, expected, what + ": column " + column.objectName + " at " + left);
+        }
+    }
+
+    function test_separatorOfEveryColumnInView_data() {
+        return [
+            {tag: "jumps", pinned: -1, scrollDuration: 0},
+            {tag: "slides", pinned: -1, scrollDuration: 40},
+            {tag: "jumps, with a pinned column", pinned: 4, scrollDuration: 0},
+            {tag: "slides, with a pinned column", pinned: 4, scrollDuration: 40},
+        ];
+    }
+
+    function test_separatorOfEveryColumnInView(data) {
+        var names = ["A", "B", "C", "D", "E", "F", "G", "H"];
+        var view = makeView(names.map(function (name, i) {
+            return {objectName: name, color: Qt.hsla(i / 8, 0.6, 0.5, 1)};
+        }), {scrollDuration: data.scrollDuration});
+        if (data.pinned >= 0) {
+            view.contentChildren[data.pinned].Q.ColumnView.pinned = true;
+        }
+        verifySeparatorsShown(view, "at first");
+        // To every column and back, from the far end, over a few columns at a time, and by
+        // the current column.
+        var targets = [2000, 0, 1080, 360, 2160, 700, 0, 1500, 20];
+        for (var i = 0; i < targets.length; ++i) {
+            view.contentX = targets[i];
+            verifySeparatorsShown(view, "at contentX " + targets[i]);
+        }
+        for (var j = view.count - 1; j >= 0; j -= 3) {
+            view.currentIndex = j;
+            verifySeparatorsShown(view, "with column " + j + " current");
+        }
+        // A column that shows again where it was.
+        view.contentX = 300;
+        view.contentChildren[2].visible = false;
+        verifySeparatorsShown(view, "C hidden");
+        view.contentChildren[2].visible = true;
+        verifySeparatorsShown(view, "C shown again");
+        view.separatorVisible = false;
+        verifySeparatorsShown(view, "separators off");
+        view.contentX = 400;
+        verifySeparatorsShown(view, "separators off, scrolled");
+        view.separatorVisible = true;
+        verifySeparatorsShown(view, "separators on again");
+        view.visible = false;
+        view.contentX = 1100;
+        view.visible = true;
+        verifySeparatorsShown(view, "scrolled while hidden");
+    }
+
     Component {
         id: mirroredComponent
         Item {
