@@ -145,6 +145,7 @@ Item {
         id: headingComponent
         Q.Heading {
             level: 3
+            horizontalAlignment: Text.AlignLeft
             text: __p.label
             Accessible.name: __p.label
         }
@@ -181,8 +182,12 @@ Item {
             }
             return item === row.field ? top : 0;
         }
+        // A text input reports the baseline its text would have at the top; the style may centre
+        // the line in a taller field, which its cursor rectangle shows.
+        readonly property real inputShift: __p.buddy && __p.buddy.echoMode !== undefined
+                                           ? __p.buddy.cursorRectangle.y - __p.buddy.topPadding : 0
         readonly property real fieldBaseline: __p.buddy && __p.buddy.baselineOffset > 0
-                                              ? __p.buddyTop + __p.buddy.baselineOffset : -1
+                                              ? __p.buddyTop + __p.buddy.baselineOffset + __p.inputShift : -1
         readonly property real labelBaseline: labelLoader.item ? labelLoader.item.baselineOffset : 0
         // Label and field each move down until their baselines meet; a field without a
         // baseline gets its label at its buddy's top.

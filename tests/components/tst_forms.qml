@@ -18,7 +18,7 @@ TestCase {
             property alias name: nameField
             property alias port: portField
             property alias check: checkField
-            QQC2.TextField { id: nameField; Q.FormData.label: "Name:" }
+            QQC2.TextField { id: nameField; Q.FormData.label: "Name:"; placeholderText: "Your name" }
             QQC2.SpinBox { id: portField; Q.FormData.label: "Port number:" }
             QQC2.CheckBox { id: checkField; text: "Remember"; Q.FormData.label: "Login:" }
         }
@@ -43,7 +43,7 @@ TestCase {
         id: outsideBuddyForm
         Q.FormLayout {
             property alias field: field
-            QQC2.TextField { id: field; Q.FormData.label: "Field:"; Q.FormData.buddyFor: stranger }
+            QQC2.TextField { id: field; Q.FormData.label: "Field:"; Q.FormData.buddyFor: stranger; placeholderText: "Type here" }
             QQC2.Button { id: stranger; text: "Elsewhere"; Q.FormData.label: "Other:" }
         }
     }
@@ -190,7 +190,6 @@ TestCase {
 
     function test_baselines_data() {
         return [
-            { tag: "text field", field: "name", label: "Name:" },
             { tag: "spin box", field: "port", label: "Port number:" },
             { tag: "check box", field: "check", label: "Login:" },
         ];
@@ -201,6 +200,19 @@ TestCase {
         verify(form.wideMode);
         const label = findLabel(form, data.label);
         fuzzyCompare(sceneBaseline(label), sceneBaseline(form[data.field]), 1);
+    }
+
+    // The label stands on the line of text the user sees in the field, which the style centres
+    // in a field taller than its text.
+    function test_baselineOfTextField() {
+        const form = createForm(simpleForm, 800);
+        const placeholder = findLabel(form.name, "Your name");
+        verify(placeholder);
+        fuzzyCompare(sceneBaseline(findLabel(form, "Name:")), sceneBaseline(placeholder), 1);
+        // Narrow, the label stands above.
+        form.width = 150;
+        waitForRendering(form);
+        verify(sceneRect(findLabel(form, "Name:")).y + findLabel(form, "Name:").height <= sceneRect(form.name).y);
     }
 
     // The label of a group stands on the baseline of the group's second button.
@@ -220,7 +232,7 @@ TestCase {
     function test_buddyOutsideField() {
         const form = createForm(outsideBuddyForm, 800);
         compare(form.field.Q.FormData.buddyFor, form.field);
-        fuzzyCompare(sceneBaseline(findLabel(form, "Field:")), sceneBaseline(form.field), 1);
+        fuzzyCompare(sceneBaseline(findLabel(form, "Field:")), sceneBaseline(findLabel(form.field, "Type here")), 1);
     }
 
     function test_sections_data() {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Window 2.15
 import QtTest 1.15
 import org.vesk.quillora 2.20 as Q
 
@@ -137,6 +138,9 @@ TestCase {
     function test_focusSequence() {
         const field = createTemporaryObject(actionField, testCase);
         const other = createTemporaryObject(plainField, testCase, { y: 100 });
+        // Window shortcuts reach the active window only.
+        testCase.Window.window.requestActivate();
+        tryCompare(testCase.Window.window, "active", true);
         other.forceActiveFocus();
         verify(!field.activeFocus);
         keySequence("Ctrl+K");
