@@ -67,6 +67,19 @@ TestCase {
     SignalSpy { id: openedSpy; signalName: "opened" }
     SignalSpy { id: closedSpy; signalName: "closed" }
 
+    // Keys reach the active window only, and tests running beside this one show windows that
+    // take the focus: activate the window right before each group of keys.
+    function activate(item) {
+        const window = testCase.Window.window;
+        tryVerify(() => {
+            if (!window.active)
+                window.requestActivate();
+            else if (item && !item.activeFocus)
+                item.forceActiveFocus(Qt.TabFocusReason);
+            return window.active && (!item || item.activeFocus);
+        }, 10000);
+    }
+
     function openSheet(sheet) {
         sheet.open();
         tryCompare(sheet, "opened", true);
@@ -88,6 +101,7 @@ TestCase {
     }
 
     function test_openAndClose() {
+        activate();
         const sheet = createTemporaryObject(shortSheet, testCase);
         compare(sheet.sheetOpen, false);
         openSheet(sheet);
@@ -103,6 +117,7 @@ TestCase {
         tryCompare(sheet, "visible", false);
         // Escape and the close button close it too.
         openSheet(sheet);
+        activate();
         keyClick(Qt.Key_Escape);
         tryCompare(sheet, "visible", false);
         openSheet(sheet);

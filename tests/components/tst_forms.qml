@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import org.vesk.quillora 2.20 as Q
 
@@ -121,6 +122,19 @@ TestCase {
                 return found;
         }
         return null;
+    }
+
+    // Keys reach the active window only, and tests running beside this one show windows that
+    // take the focus: activate the window right before each group of keys.
+    function activate(item) {
+        const window = testCase.Window.window;
+        tryVerify(() => {
+            if (!window.active)
+                window.requestActivate();
+            else if (item && !item.activeFocus)
+                item.forceActiveFocus(Qt.TabFocusReason);
+            return window.active && (!item || item.activeFocus);
+        }, 10000);
     }
 
     function sceneRect(item) {
@@ -276,7 +290,7 @@ TestCase {
         compare(box.checked, false);
         compare(form.proxy.enabled, false);
         // And by keyboard.
-        box.forceActiveFocus();
+        activate(box);
         keyClick(Qt.Key_Space);
         compare(form.proxy.enabled, true);
         // A disabled row stays off whatever the check box says.
