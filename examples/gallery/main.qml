@@ -23,6 +23,7 @@ QQC2.ApplicationWindow {
         { name: "routing", title: qsTr("Routing"), source: "pages/RoutingPage.qml" },
         { name: "forms", title: qsTr("Forms"), source: "pages/FormsPage.qml" },
         { name: "dialogs", title: qsTr("Dialogs"), source: "pages/DialogsPage.qml" },
+        { name: "tabs", title: qsTr("Tabs"), source: "pages/TabsPage.qml" },
         { name: "about", title: qsTr("About"), source: "pages/AboutGalleryPage.qml" },
     ]
     readonly property string firstPage: window.pages.some(p => p.name === window.initialPage)

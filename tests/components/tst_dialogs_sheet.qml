@@ -142,6 +142,9 @@ TestCase {
         compare(closedSpy.count, 1);
         openSheet(sheet);
         compare(openedSpy.count, 2);
+        // Qt 5.15 leaks a small block when a popup that was closed once is destroyed open.
+        sheet.close();
+        tryCompare(sheet, "visible", false);
     }
 
     function swipe(sheet, distance) {
