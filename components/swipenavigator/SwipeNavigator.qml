@@ -63,7 +63,7 @@ Item {
         them with \c layers.push(), take them back with \c layers.pop(). Its first item
         stands for the navigator.
     */
-    readonly property alias layers: layerStack
+    readonly property Item layers: layerStack
 
     /*!
         \qmlproperty enumeration SwipeNavigator::tabBarPosition

@@ -244,6 +244,7 @@ TestCase {
         keyClick(Qt.Key_Space);
         tryCompare(dialog, "opened", true);
         // Focus moved to the first control of the content.
+        activate();
         tryVerify(() => window.field.activeFocus);
         activate(window.field);
         keyClick(Qt.Key_A);

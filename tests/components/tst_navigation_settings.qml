@@ -71,10 +71,10 @@ TestCase {
         return true;
     }
 
+    // The row of a category, once the list has laid it out.
     function category(settings, text) {
-        const found = findText(settings, text);
-        verify(found, text);
-        return found;
+        tryVerify(() => findText(settings, text) !== null, 5000, text);
+        return findText(settings, text);
     }
 
     function test_wide() {

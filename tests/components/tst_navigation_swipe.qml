@@ -124,7 +124,15 @@ TestCase {
             }
             touch.release(0, item, x, y).commit();
         } else {
-            mouseDrag(item, item.width * 0.8, y, -item.width * 0.6, 0);
+            let x = item.width * 0.8;
+            mousePress(item, x, y);
+            for (let i = 0; i < 12; ++i) {
+                x -= item.width * 0.05;
+                mouseMove(item, x, y, 10);
+            }
+            // Let go at rest: the page snaps by where it was dropped, not by a flick.
+            wait(150);
+            mouseRelease(item, x, y);
         }
     }
 
@@ -137,7 +145,8 @@ TestCase {
 
     function test_swipe(data) {
         const navigator = createNavigator();
-        swipeLeft(navigator.inbox, data.byTouch);
+        // Positions are given in the navigator, which stays where it is while the page moves.
+        swipeLeft(navigator, data.byTouch);
         tryCompare(navigator, "currentIndex", 1);
         tryVerify(() => navigator.sent.mapToItem(navigator, 0, 0).x === 0);
         verify(tabs(navigator)[1].checked);
