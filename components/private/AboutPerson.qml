@@ -28,7 +28,7 @@ RowLayout {
             visible: !picture.visible
             text: root.name.length > 0 && !Q.NameUtils.isStringUnsuitableForInitials(root.name)
                   ? Q.NameUtils.initialsFromString(root.name) : ""
-            color: "white"
+            color: Q.Theme.highlightedTextColor
             font.bold: true
         }
         Image {

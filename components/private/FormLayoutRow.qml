@@ -33,8 +33,9 @@ Item {
 
     Loader {
         id: labelLoader
-        // Section headings and narrow labels wrap in the row's width; wide labels keep theirs.
-        width: __p.isSection || !row.wideMode ? row.width : Math.min(labelLoader.implicitWidth, row.labelWidth)
+        // Labels keep their natural width and wrap only in a row narrower than that, so that a
+        // change of the row's width lays out no text.
+        width: Math.min(labelLoader.implicitWidth, __p.isSection || !row.wideMode ? row.width : row.labelWidth)
         y: __p.isSection ? __p.sectionTop : (row.wideMode ? __p.labelTop : 0)
         anchors.left: __p.isSection || !row.wideMode || __p.horizontalAlignment === Qt.AlignLeft ? row.left : undefined
         anchors.right: row.wideMode && !__p.isSection && __p.horizontalAlignment === Qt.AlignRight ? labelColumn.right : undefined
