@@ -25,25 +25,63 @@ Item {
 
     implicitHeight: {
         if (__p.isSection)
-            return __p.sectionTop + labelLoader.height + (__p.fieldHeight > 0 ? Q.Units.smallSpacing + __p.fieldHeight : 0);
+            return __p.sectionTop + labelBox.height + (__p.fieldHeight > 0 ? Q.Units.smallSpacing + __p.fieldHeight : 0);
         if (!row.wideMode)
-            return (labelLoader.item ? labelLoader.height + (__p.fieldHeight > 0 ? Q.Units.smallSpacing : 0) : 0) + __p.fieldHeight;
-        return Math.max(labelLoader.y + labelLoader.height, slot.y + __p.fieldHeight);
+            return (__p.hasLabel ? labelBox.height + (__p.fieldHeight > 0 ? Q.Units.smallSpacing : 0) : 0) + __p.fieldHeight;
+        return Math.max(labelBox.y + labelBox.height, slot.y + __p.fieldHeight);
     }
 
-    Loader {
-        id: labelLoader
+    // The label: a text (a heading for sections), or a check box for checkable rows.
+    Item {
+        id: labelBox
+        implicitWidth: checkLoader.item ? checkLoader.implicitWidth : labelText.visible ? labelText.implicitWidth : 0
+        height: checkLoader.item ? checkLoader.height : labelText.visible ? labelText.height : 0
         // Labels keep their natural width and wrap only in a row narrower than that, so that a
         // change of the row's width lays out no text.
-        width: Math.min(labelLoader.implicitWidth, __p.isSection || !row.wideMode ? row.width : row.labelWidth)
+        width: Math.min(labelBox.implicitWidth, __p.isSection || !row.wideMode ? row.width : row.labelWidth)
         y: __p.isSection ? __p.sectionTop : (row.wideMode ? __p.labelTop : 0)
         anchors.left: __p.isSection || !row.wideMode || __p.horizontalAlignment === Qt.AlignLeft ? row.left : undefined
         anchors.right: row.wideMode && !__p.isSection && __p.horizontalAlignment === Qt.AlignRight ? labelColumn.right : undefined
         anchors.horizontalCenter: row.wideMode && !__p.isSection && __p.horizontalAlignment === Qt.AlignHCenter
                                   ? labelColumn.horizontalCenter : undefined
-        sourceComponent: __p.isSection ? headingComponent
-                                       : __p.checkable ? checkComponent
-                                                       : __p.label.length > 0 ? labelComponent : null
+
+        // Level 5 is the size of body text.
+        Q.Heading {
+            id: labelText
+            width: labelBox.width
+            visible: !__p.checkable && (__p.isSection || __p.label.length > 0)
+            level: __p.isSection ? 3 : 5
+            text: labelText.visible ? __p.label : ""
+            wrapMode: Text.Wrap
+            enabled: __p.isSection || (__p.rowEnabled && (row.field === null || row.field.enabled))
+            horizontalAlignment: __p.isSection || !row.wideMode ? Text.AlignLeft : __p.horizontalAlignment
+            Accessible.role: __p.isSection ? Accessible.Heading : Accessible.StaticText
+            Accessible.name: labelText.text
+            TapHandler {
+                enabled: !__p.isSection
+                onTapped: {
+                    if (__p.buddy)
+                        __p.buddy.forceActiveFocus(Qt.MouseFocusReason);
+                }
+            }
+        }
+        Loader {
+            id: checkLoader
+            width: labelBox.width
+            active: __p.checkable
+            sourceComponent: QQC2.CheckBox {
+                text: __p.label
+                checked: __p.checked
+                enabled: __p.rowEnabled
+                palette: Q.Theme.palette
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: __p.label
+                onToggled: {
+                    if (__p.formData)
+                        __p.formData.checked = checked;
+                }
+            }
+        }
     }
 
     Item {
@@ -59,9 +97,9 @@ Item {
         anchors.left: row.wideMode && !__p.isSection ? labelColumn.right : row.left
         anchors.leftMargin: row.wideMode && !__p.isSection ? Q.Units.largeSpacing : 0
         anchors.right: row.right
-        y: __p.isSection ? __p.sectionTop + labelLoader.height + Q.Units.smallSpacing
+        y: __p.isSection ? __p.sectionTop + labelBox.height + Q.Units.smallSpacing
                          : row.wideMode ? __p.fieldTop
-                                        : (labelLoader.item ? labelLoader.height + Q.Units.smallSpacing : 0)
+                                        : (__p.hasLabel ? labelBox.height + Q.Units.smallSpacing : 0)
         height: __p.fieldHeight
     }
 
@@ -96,10 +134,10 @@ Item {
 
     Item {
         parent: row.labelMeasure
-        width: labelLoader.implicitWidth
+        width: labelBox.implicitWidth
         // Positioners skip items without a height.
         height: 1
-        visible: row.visible && !__p.isSection && labelLoader.item !== null
+        visible: row.visible && !__p.isSection && __p.hasLabel
     }
     Item {
         parent: row.fieldMeasure
@@ -110,52 +148,11 @@ Item {
         visible: row.visible && !__p.isSection
     }
 
-    Component {
-        id: labelComponent
-        Q.Label {
-            text: __p.label
-            wrapMode: Text.Wrap
-            enabled: __p.rowEnabled && (row.field === null || row.field.enabled)
-            horizontalAlignment: row.wideMode ? __p.horizontalAlignment : Qt.AlignLeft
-            Accessible.role: Accessible.StaticText
-            Accessible.name: __p.label
-            TapHandler {
-                onTapped: {
-                    if (__p.buddy)
-                        __p.buddy.forceActiveFocus(Qt.MouseFocusReason);
-                }
-            }
-        }
-    }
-    Component {
-        id: checkComponent
-        QQC2.CheckBox {
-            text: __p.label
-            checked: __p.checked
-            enabled: __p.rowEnabled
-            palette: Q.Theme.palette
-            Accessible.role: Accessible.CheckBox
-            Accessible.name: __p.label
-            onToggled: {
-                if (__p.formData)
-                    __p.formData.checked = checked;
-            }
-        }
-    }
-    Component {
-        id: headingComponent
-        Q.Heading {
-            level: 3
-            horizontalAlignment: Text.AlignLeft
-            text: __p.label
-            Accessible.name: __p.label
-        }
-    }
-
     QtObject {
         id: __p
         readonly property var formData: row.field ? row.field.Q.FormData : null
         readonly property string label: __p.formData ? __p.formData.label : ""
+        readonly property bool hasLabel: checkLoader.item !== null || labelText.visible
         readonly property bool isSection: __p.formData ? __p.formData.isSection : false
         readonly property bool checkable: __p.formData ? __p.formData.checkable : false
         readonly property bool checked: __p.formData ? __p.formData.checked : false
@@ -189,7 +186,7 @@ Item {
                                            ? __p.buddy.cursorRectangle.y - __p.buddy.topPadding : 0
         readonly property real fieldBaseline: __p.buddy && __p.buddy.baselineOffset > 0
                                               ? __p.buddyTop + __p.buddy.baselineOffset + __p.inputShift : -1
-        readonly property real labelBaseline: labelLoader.item ? labelLoader.item.baselineOffset : 0
+        readonly property real labelBaseline: checkLoader.item ? checkLoader.item.baselineOffset : labelText.baselineOffset
         // Label and field each move down until their baselines meet; a field without a
         // baseline gets its label at its buddy's top.
         readonly property real labelTop: __p.fieldBaseline < 0 ? __p.buddyTop
