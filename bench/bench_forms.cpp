@@ -1,7 +1,9 @@
 #include "benchutil.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickRenderControl>
@@ -10,6 +12,9 @@
 #include <cstdio>
 #include <memory>
 
+// Opening a Dialog whose content is a column of ten fields, to its first frame, against a
+// QQC2.Dialog with the same content, in a window shown on the display.
+//
 // A FormLayout of 50 labelled rows against a hand-written GridLayout of the same labels and
 // fields, two columns wide: creation with its first polish step, and one relayout per width
 // step as the form is made narrower and wider again (the FormLayout switching to labels above
@@ -111,16 +116,15 @@ Figures measureScene(Stage &stage, const QByteArray &source, const char *name)
     component.setData(source, QUrl(QStringLiteral("bench_%1.qml").arg(QString::fromLatin1(name))));
     std::unique_ptr<QQuickItem> root;
     Figures figures;
-    figures.createMs = QuilloraBench::measure(
-                           [] {},
-                           [&] {
-                               root = stage.create(component);
-                           },
-                           [&] {
-                               root.reset();
-                               stage.flush();
-                           },
-                           {2, 9})
+    figures.createMs = QuilloraBench::measure([] {},
+                                              [&] {
+                                                  root = stage.create(component);
+                                              },
+                                              [&] {
+                                                  root.reset();
+                                                  stage.flush();
+                                              },
+                                              {2, 9})
                            .median;
 
     root = stage.create(component);
@@ -137,6 +141,80 @@ Figures measureScene(Stage &stage, const QByteArray &source, const char *name)
     stage.flush();
     return figures;
 }
+const QByteArray dialogScene = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Layouts 1.15
+import org.vesk.quillora 2.20 as Q
+
+Q.Dialog {
+    title: "Ten fields"
+    standardButtons: QQC2.Dialog.Ok | QQC2.Dialog.Cancel
+    ColumnLayout {
+        Repeater {
+            model: 10
+            QQC2.TextField { Layout.fillWidth: true; placeholderText: "Field " + (index + 1) }
+        }
+    }
+}
+)";
+
+const QByteArray plainDialogScene = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Layouts 1.15
+
+QQC2.Dialog {
+    title: "Ten fields"
+    parent: QQC2.Overlay.overlay
+    modal: true
+    anchors.centerIn: parent
+    standardButtons: QQC2.Dialog.Ok | QQC2.Dialog.Cancel
+    ColumnLayout {
+        anchors.fill: parent
+        Repeater {
+            model: 10
+            QQC2.TextField { Layout.fillWidth: true; placeholderText: "Field " + (index + 1) }
+        }
+    }
+}
+)";
+
+// Milliseconds from creating the dialog to the first frame that shows it open.
+double openToFirstFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &source, const char *name)
+{
+    QQmlComponent component(&engine);
+    component.setData(source, QUrl(QStringLiteral("bench_%1.qml").arg(QString::fromLatin1(name))));
+    std::unique_ptr<QObject> dialog;
+    const auto frame = [&] {
+        QEventLoop loop;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        window.update();
+        loop.exec();
+    };
+    const double ms = QuilloraBench::measure([] {},
+                                             [&] {
+                                                 QQmlContext *context = new QQmlContext(&engine, &engine);
+                                                 QObject *object = component.beginCreate(context);
+                                                 if (!object) {
+                                                     qFatal("cannot create the dialog: %s", qPrintable(component.errorString()));
+                                                 }
+                                                 object->setParent(window.contentItem());
+                                                 component.completeCreate();
+                                                 dialog.reset(object);
+                                                 QMetaObject::invokeMethod(object, "open");
+                                                 frame();
+                                             },
+                                             [&] {
+                                                 dialog.reset();
+                                                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                                                 frame();
+                                             },
+                                             {2, 15})
+                          .median;
+    std::printf("%s: %.2f ms to its first frame\n", name, ms);
+    return ms;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -147,6 +225,17 @@ int main(int argc, char **argv)
     const Figures grid = measureScene(stage, gridScene, "GridLayout");
     QuilloraBench::result(QStringLiteral("formlayout_create_50_rows"), form.createMs, QStringLiteral("GridLayout"), grid.createMs,
                           QStringLiteral("ms"), 1.2);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(QUILLORA_BUILD_QML_DIR));
+    QQuickWindow window;
+    window.resize(900, 700);
+    window.show();
+    const double ours = openToFirstFrame(engine, window, dialogScene, "Dialog");
+    const double plain = openToFirstFrame(engine, window, plainDialogScene, "QQC2.Dialog");
+    QuilloraBench::result(QStringLiteral("dialog_open_to_first_frame"), ours, QStringLiteral("QQC2.Dialog"), plain, QStringLiteral("ms"),
+                          1.2);
+
     QuilloraBench::result(QStringLiteral("formlayout_relayout_per_width_step"), form.stepMs * 1000, QStringLiteral("GridLayout"),
                           grid.stepMs * 1000, QStringLiteral("us"), 1.0);
     return 0;
