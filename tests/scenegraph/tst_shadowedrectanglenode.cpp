@@ -75,11 +75,12 @@ struct Fixture {
         recorder.reset();
     }
 
-    // The values an item of @p rect sends, in the items' order.
+    // An item of @p rect, brought up to date.
     void apply(const QRectF &rect, bool framed = false)
     {
-        node->applyFramed(framed);
-        node->applyRect(rect);
+        node->setFramed(framed);
+        node->setRect(rect);
+        node->update();
     }
     ShadowedRectangleMaterial *material() const
     {
@@ -142,7 +143,8 @@ private Q_SLOTS:
         QFETCH(QVector4D, radius);
         Fixture f;
         f.apply(rect);
-        f.node->applyRadii(radii);
+        f.node->setRadii(radii);
+        f.node->update();
         QCOMPARE(f.material()->state.aspect, aspect);
         QCOMPARE(f.material()->state.radius, radius);
     }
@@ -151,12 +153,18 @@ private Q_SLOTS:
     {
         Fixture f;
         f.apply(QRectF(0, 0, 200, 100), true);
-        f.node->applyShadowSize(10);
-        f.node->applyOffset(QVector2D(3, -4));
-        f.node->applyBorderWidth(5);
-        f.node->applyFillColor(QColor::fromRgbF(1, 0, 0, 0.5));
-        f.node->applyShadowColor(QColor::fromRgbF(0, 0, 1, 0.25));
-        f.node->applyBorderColor(QColor::fromRgbF(0, 1, 0, 1));
+        f.node->setShadowSize(10);
+        f.node->update();
+        f.node->setOffset(QVector2D(3, -4));
+        f.node->update();
+        f.node->setBorderWidth(5);
+        f.node->update();
+        f.node->setFillColor(QColor::fromRgbF(1, 0, 0, 0.5));
+        f.node->update();
+        f.node->setShadowColor(QColor::fromRgbF(0, 0, 1, 0.25));
+        f.node->update();
+        f.node->setBorderColor(QColor::fromRgbF(0, 1, 0, 1));
+        f.node->update();
         const ShadowedRectangleState &state = f.material()->state;
         QCOMPARE(state.size, 0.2f);
         QCOMPARE(state.offset, QVector2D(0.03f, -0.04f));
@@ -201,9 +209,11 @@ private Q_SLOTS:
         Fixture f;
         f.node->setShaderVariant(variant);
         f.apply(rect);
-        f.node->applyShadowSize(size);
-        f.node->applyOffset(offset);
-        f.node->rebuildGeometry();
+        f.node->setShadowSize(size);
+        f.node->update();
+        f.node->setOffset(offset);
+        f.node->update();
+        f.node->update();
         QCOMPARE(f.quad(), quad);
         QCOMPARE(f.material()->variant, variant);
         QCOMPARE(f.material()->state.size, normalisedSize);
@@ -217,14 +227,19 @@ private Q_SLOTS:
     {
         Fixture f;
         f.apply(QRectF(0, 0, 100, 100));
-        f.node->applyShadowSize(10);
-        f.node->applyOffset(QVector2D(3, 4));
-        f.node->rebuildGeometry();
+        f.node->setShadowSize(10);
+        f.node->update();
+        f.node->setOffset(QVector2D(3, 4));
+        f.node->update();
+        f.node->update();
         QCOMPARE(f.quad(), QRectF(-15, -15, 130, 130));
-        f.node->applyRect(QRectF(0, 0, 200, 200));
-        f.node->applyShadowSize(20);
-        f.node->applyOffset(QVector2D(6, 8));
-        f.node->rebuildGeometry();
+        f.node->setRect(QRectF(0, 0, 200, 200));
+        f.node->update();
+        f.node->setShadowSize(20);
+        f.node->update();
+        f.node->setOffset(QVector2D(6, 8));
+        f.node->update();
+        f.node->update();
         QCOMPARE(f.material()->state.size, 0.2f);
         QCOMPARE(f.quad(), QRectF(-30, -30, 260, 260));
     }
@@ -246,14 +261,19 @@ private Q_SLOTS:
         // First a drawable item, so that every value really has to change.
         f.apply(QRectF(0, 0, 200, 100), true);
         const auto applyAll = [&f] {
-            f.node->applyShadowSize(10);
-            f.node->applyRadii(QVector4D(5, 5, 5, 5));
-            f.node->applyOffset(QVector2D(3, 4));
-            f.node->applyBorderWidth(2);
-            f.node->rebuildGeometry();
+            f.node->setShadowSize(10);
+            f.node->update();
+            f.node->setRadii(QVector4D(5, 5, 5, 5));
+            f.node->update();
+            f.node->setOffset(QVector2D(3, 4));
+            f.node->update();
+            f.node->setBorderWidth(2);
+            f.node->update();
+            f.node->update();
         };
         applyAll();
-        f.node->applyRect(rect);
+        f.node->setRect(rect);
+        f.node->update();
         applyAll();
         const ShadowedRectangleState &state = f.material()->state;
         QVERIFY(finite(state.aspect));
@@ -283,32 +303,44 @@ private Q_SLOTS:
         Fixture f;
         f.node->setShaderVariant(variant);
         QVERIFY(!f.node->material());
-        f.node->applyFramed(false);
+        f.node->setFramed(false);
+        f.node->update();
         QCOMPARE(f.node->material()->type(), fillType);
         QSGMaterial *fill = f.node->material();
-        f.node->applyFramed(false);
+        f.node->setFramed(false);
+        f.node->update();
         QCOMPARE(f.node->material(), fill);
-        f.node->applyRect(QRectF(0, 0, 100, 50));
+        f.node->setRect(QRectF(0, 0, 100, 50));
+        f.node->update();
         // No border on the unbordered material: nothing to set, nothing dirty.
         f.dirty(QSGNode::DirtyMaterial);
-        f.node->applyBorderWidth(4);
-        f.node->applyBorderColor(Qt::red);
+        f.node->setBorderWidth(4);
+        f.node->update();
+        f.node->setBorderColor(Qt::red);
+        f.node->update();
         QVERIFY(!f.dirty(QSGNode::DirtyMaterial));
 
-        f.node->applyFramed(true);
+        f.node->setFramed(true);
+
+        f.node->update();
         QCOMPARE(f.node->material()->type(), framedType);
         QVERIFY(f.dirty(QSGNode::DirtyMaterial));
         QSGMaterial *framed = f.node->material();
-        f.node->applyFramed(true);
+        f.node->setFramed(true);
+        f.node->update();
         QCOMPARE(f.node->material(), framed);
         QVERIFY(!f.dirty(QSGNode::DirtyMaterial));
         // The new material gets the aspect again, even for the same rectangle.
-        f.node->applyRect(QRectF(0, 0, 100, 50));
+        f.node->setRect(QRectF(0, 0, 100, 50));
+        f.node->update();
         QCOMPARE(f.material()->state.aspect, QVector2D(2, 1));
-        f.node->applyBorderWidth(4);
+        f.node->setBorderWidth(4);
+        f.node->update();
         QCOMPARE(f.borderMaterial()->borderState.borderWidth, 0.08f);
 
-        f.node->applyFramed(false);
+        f.node->setFramed(false);
+
+        f.node->update();
         QCOMPARE(f.node->material()->type(), fillType);
         QVERIFY(f.dirty(QSGNode::DirtyMaterial));
     }
@@ -321,48 +353,57 @@ private Q_SLOTS:
         QTest::addColumn<int>("bit");
         const auto rect = [](QRectF r) -> NodeStep {
             return [r](ShadowedRectangleNode *n) {
-                n->applyRect(r);
+                n->setRect(r);
+                n->update();
             };
         };
         const auto size = [](double s) -> NodeStep {
             return [s](ShadowedRectangleNode *n) {
-                n->applyShadowSize(s);
+                n->setShadowSize(s);
+                n->update();
             };
         };
         const auto radii = [](float r) -> NodeStep {
             return [r](ShadowedRectangleNode *n) {
-                n->applyRadii(QVector4D(r, r, r, r));
+                n->setRadii(QVector4D(r, r, r, r));
+                n->update();
             };
         };
         const auto offset = [](QVector2D o) -> NodeStep {
             return [o](ShadowedRectangleNode *n) {
-                n->applyOffset(o);
+                n->setOffset(o);
+                n->update();
             };
         };
         const auto fill = [](QColor c) -> NodeStep {
             return [c](ShadowedRectangleNode *n) {
-                n->applyFillColor(c);
+                n->setFillColor(c);
+                n->update();
             };
         };
         const auto shadow = [](QColor c) -> NodeStep {
             return [c](ShadowedRectangleNode *n) {
-                n->applyShadowColor(c);
+                n->setShadowColor(c);
+                n->update();
             };
         };
         const auto borderWidth = [](double w) -> NodeStep {
             return [w](ShadowedRectangleNode *n) {
-                n->applyBorderWidth(w);
+                n->setBorderWidth(w);
+                n->update();
             };
         };
         const auto borderColor = [](QColor c) -> NodeStep {
             return [c](ShadowedRectangleNode *n) {
-                n->applyBorderColor(c);
+                n->setBorderColor(c);
+                n->update();
             };
         };
         const auto geometry = [](QRectF r) -> NodeStep {
             return [r](ShadowedRectangleNode *n) {
-                n->applyRect(r);
-                n->rebuildGeometry();
+                n->setRect(r);
+                n->update();
+                n->update();
             };
         };
         const int material = QSGNode::DirtyMaterial;
