@@ -3,10 +3,10 @@ import QtTest 1.15
 import org.vesk.quillora 2.12 as Q
 
 // Pixels of ShadowedRectangle on the OpenGL scene graph, row after row across its edges, its
-// corners and its shadow, against values recorded from a single distance-field quad over card
-// and shadow. An opaque card's interior is drawn without distance fields, and the shaders only
-// draw the ring around it: every sample must come out as on the one quad, on either side of
-// the seam, in the border, in the edge ramp and in the shadow.
+// corners and its shadow, also translucent, rotated and scaled, against values recorded from a
+// single distance-field quad over card and shadow. An opaque card's interior is drawn without
+// distance fields, and the shaders only draw the ring around it: every sample must come out as
+// on the one quad, on either side of the seam, in the border, in the edge ramp and in the shadow.
 //
 // Each run is [x, y, dx, dy, colours]: the colour of pixel (x + i dx, y + i dy) is the i-th of
 // the list, as rrggbb on the window's #eff0f1.
@@ -128,6 +128,32 @@ TestCase {
                 [155, 44, -1, 1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 e1cdce ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff3700 ffff00 ffff00"],
                 [44, 115, 1, -1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 e1cdce ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff3700 ffff00 ffff00"],
                 [155, 115, -1, -1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 e1cdce ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff3700 ffff00 ffff00"],
+              ] },
+            { tag: "half opacity", properties: { x: 40, y: 40, width: 120, height: 80, radius: 12, color: "white",
+              opacity: 0.5, "border.width": 1, "border.color": "#c0c0c0", "shadow.size": 8, "shadow.yOffset": 2,
+              "shadow.color": "#60000000" },
+              runs: [
+                [26, 80, 1, 0, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 ecedee e8e9ea e2e3e4 dcddde d8d8d9 f6f7f7 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8"],
+                [146, 80, 1, 0, "f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f6f7f7 d8d8d9 dcddde e2e3e4 e7e8e9 ecedee eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1"],
+                [100, 26, 0, 1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 ecedee e8e9ea d9d9da f6f7f7 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8"],
+                [100, 106, 0, 1, "f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f6f7f7 d8d8d9 cfd0d1 d5d6d7 dcddde e2e3e4 e7e8e9 ecedee eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1"],
+                [34, 34, 1, 1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 ebeced dddedf f1f2f2 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8"],
+                [165, 34, -1, 1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 ebeced dddedf f1f2f2 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8"],
+                [34, 125, 1, -1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 ebeced e4e5e6 dbdcdd d4d5d5 f1f2f2 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8"],
+                [165, 125, -1, -1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 ebeced e4e5e6 dbdcdd d4d5d5 f1f2f2 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8 f7f8f8"],
+              ] },
+            { tag: "rotated", properties: { x: 60, y: 70, width: 120, height: 80, rotation: 30, radius: 12,
+              color: "#e0e0ff", "border.width": 1, "border.color": "#8080c0", "shadow.size": 8, "shadow.yOffset": 2,
+              "shadow.color": "#60000000" },
+              runs: [
+                [46, 110, 1, 0, "eff0f1 edeeef e7e8e9 dedfe0 d2d3d4 c5c6c6 9898bc b7b7e4 e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff"],
+                [166, 110, 1, 0, "e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff b5b5e2 a5a5c9 dedfe0 e7e8e9 edeeef eff0f1 eff0f1 eff0f1"],
+                [120, 56, 0, 1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 edeeef e8e9ea d7d8df 9595c7 c2c2eb e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff"],
+                [120, 136, 0, 1, "e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff e0e0ff dedefe a3a3d7 9596b5 b3b4b5 bebfc0 cacbcc d6d7d7 dfe0e1 e7e8e9 edeeef"],
+                [54, 64, 1, 1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eeeff0 e7e8e8 d9d9da b8b9c7 b1b1e0 e0e0ff e0e0ff"],
+                [185, 64, -1, 1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1"],
+                [54, 155, 1, -1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1"],
+                [185, 155, -1, -1, "eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eff0f1 eeeff0 e7e8e8 d9d9da b8b9c7 b1b1e0 e0e0ff e0e0ff"],
               ] },
             { tag: "plain square", properties: { x: 60, y: 60, width: 80, height: 80, color: "#336699" },
               runs: [
