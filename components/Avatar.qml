@@ -19,6 +19,7 @@
  * \endqml
  */
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 import org.vesk.quillora.private 2.14 as QP

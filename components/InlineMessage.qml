@@ -172,7 +172,8 @@ QQC2.Control {
             textFormat: Text.StyledText
             wrapMode: Text.Wrap
             verticalAlignment: Text.AlignVCenter
-            activeFocusOnTab: __p.links.length > 0
+            // Kept while focused: an item that has the focus cannot give up being a tab stop.
+            activeFocusOnTab: __p.links.length > 0 || label.activeFocus
             Accessible.role: __p.links.length > 0 ? Accessible.Link : Accessible.StaticText
             Accessible.name: label.plainText
             Accessible.onPressAction: __p.activateLink(label.currentLink)

@@ -25,7 +25,8 @@ QQC2.TextArea {
     readOnly: true
     selectByMouse: true
     selectByKeyboard: true
-    persistentSelection: false
+    // The selection stays while the context menu has the focus.
+    persistentSelection: true
     wrapMode: Text.WordWrap
     textFormat: TextEdit.AutoText
     padding: 0
