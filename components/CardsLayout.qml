@@ -42,6 +42,10 @@ GridLayout {
      */
     property real maximumColumnWidth: Q.Units.gridUnit * 20
 
+    // Cards capped at maximumColumnWidth would cap the layout at its current columns, and the
+    // layout would never widen to more of them.
+    Layout.fillWidth: true
+    Layout.maximumWidth: Number.POSITIVE_INFINITY
     columns: columnRule.columns
     rowSpacing: Q.Units.largeSpacing
     columnSpacing: Q.Units.largeSpacing

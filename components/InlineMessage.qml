@@ -57,7 +57,7 @@ QQC2.Control {
      * \qmlproperty group InlineMessage::icon
      * \c icon.name or \c icon.source: the icon at the leading side; by default the type's icon.
      */
-    readonly property alias icon: iconGroup
+    readonly property P.MessageIcon icon: P.MessageIcon {}
     /*
      * \qmlproperty list<QtObject> InlineMessage::actions
      * Actions shown as buttons under the text, folding into an overflow menu when narrow.
@@ -152,8 +152,8 @@ QQC2.Control {
             Layout.preferredHeight: Q.Units.iconSizes.smallMedium
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: Math.max(0, Math.round((closeButton.implicitHeight - Q.Units.iconSizes.smallMedium) / 2))
-            source: iconGroup.name.length > 0 ? iconGroup.name
-                  : iconGroup.source.toString().length > 0 ? iconGroup.source
+            source: root.icon.name.length > 0 ? root.icon.name
+                  : root.icon.source.toString().length > 0 ? root.icon.source
                   : ["emblem-information", "emblem-positive", "emblem-warning", "emblem-error"][Math.max(0, Math.min(3, root.type))]
             color: __p.typeColor
         }
@@ -171,6 +171,8 @@ QQC2.Control {
             text: root.text
             textFormat: Text.StyledText
             wrapMode: Text.Wrap
+            // Set, so that it mirrors with the layout.
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             // Kept while focused: an item that has the focus cannot give up being a tab stop.
             activeFocusOnTab: __p.links.length > 0 || label.activeFocus
@@ -234,11 +236,6 @@ QQC2.Control {
         }
     }
 
-    QtObject {
-        id: iconGroup
-        property string name
-        property url source
-    }
 
     QtObject {
         id: __p

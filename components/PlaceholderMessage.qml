@@ -28,6 +28,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
+import "private" as P
 
 ColumnLayout {
     id: root
@@ -57,7 +58,7 @@ ColumnLayout {
      * \c icon.name or \c icon.source, \c icon.width, \c icon.height: the icon above the text.
      * None by default.
      */
-    readonly property alias icon: iconGroup
+    readonly property P.MessageIcon icon: P.MessageIcon {}
     /*
      * \qmlproperty enumeration PlaceholderMessage::type
      * PlaceholderMessage.Type.Informational (default) or Actionable.
@@ -83,10 +84,10 @@ ColumnLayout {
 
     Q.Icon {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: iconGroup.width
-        Layout.preferredHeight: iconGroup.height
-        visible: iconGroup.name.length > 0 || iconGroup.source.toString().length > 0
-        source: iconGroup.name.length > 0 ? iconGroup.name : iconGroup.source
+        Layout.preferredWidth: root.icon.width
+        Layout.preferredHeight: root.icon.height
+        visible: root.icon.name.length > 0 || root.icon.source.toString().length > 0
+        source: root.icon.name.length > 0 ? root.icon.name : root.icon.source
         color: Q.Theme.disabledTextColor
     }
 
@@ -121,11 +122,4 @@ ColumnLayout {
         }
     }
 
-    QtObject {
-        id: iconGroup
-        property string name
-        property url source
-        property int width: Q.Units.iconSizes.huge
-        property int height: Q.Units.iconSizes.huge
-    }
 }

@@ -32,8 +32,8 @@ QQC2.Control {
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.rightMargin: moreButton.visible && !root.mirrored ? moreButton.width + layout.spacing : 0
-            anchors.leftMargin: moreButton.visible && root.mirrored ? moreButton.width + layout.spacing : 0
+            // Anchors mirror with the layout direction, their margins with them.
+            anchors.rightMargin: moreButton.visible ? moreButton.width + layout.spacing : 0
             spacing: Q.Units.smallSpacing
             alignment: root.alignment
             layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight

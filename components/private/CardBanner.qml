@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 
 // The banner of a Card: an optional image across the card's top, with the title over it on a
@@ -26,7 +25,7 @@ Q.ShadowedImage {
     implicitHeight: root.hasImage
         ? Math.max(titleRow.implicitHeight + 2 * Q.Units.largeSpacing,
                    root.imageItem.implicitWidth > 0
-                       ? Math.round(Math.min(root.width * root.imageItem.implicitHeight / root.imageItem.implicitWidth, Q.Units.gridUnit * 14))
+                       ? Math.round(Math.min(root.width * root.imageItem.implicitHeight / root.imageItem.implicitWidth, Q.Units.gridUnit * 10))
                        : Q.Units.gridUnit * 8)
         : (root.title.length > 0 ? titleRow.implicitHeight + Q.Units.largeSpacing : 0)
     radius: 0
@@ -73,8 +72,13 @@ Q.ShadowedImage {
         }
     }
 
-    RowLayout {
+    // Placed with anchors rather than a RowLayout: a wrapping title's height follows its width,
+    // which a layout's implicit height would feed back into.
+    Item {
         id: titleRow
+
+        // Over a photo, the light text of the shade; otherwise the card's own text colour.
+        readonly property color textColor: root.hasImage ? scrim.Q.Theme.textColor : root.Q.Theme.textColor
 
         anchors.left: parent.left
         anchors.right: parent.right
@@ -83,39 +87,37 @@ Q.ShadowedImage {
          : (root.titleAlignment & Qt.AlignTop) ? Q.Units.largeSpacing
          : (root.titleAlignment & Qt.AlignVCenter) ? Math.round((parent.height - titleRow.height) / 2)
          : parent.height - titleRow.height - Q.Units.largeSpacing
-        // Over a photo, the light text of the shade; otherwise the card's own text colour.
-        readonly property color textColor: root.hasImage ? scrim.Q.Theme.textColor : root.Q.Theme.textColor
-
-        spacing: Q.Units.smallSpacing
+        implicitWidth: (titleIcon.visible ? titleIcon.width + Q.Units.smallSpacing : 0) + titleLabel.implicitWidth
+        implicitHeight: Math.max(titleIcon.visible ? titleIcon.height : 0, titleLabel.implicitHeight)
+        height: titleRow.implicitHeight
         visible: root.title.length > 0
 
-        Item {
-            id: leadingSpace
-            Layout.fillWidth: !!(root.titleAlignment & (Qt.AlignRight | Qt.AlignHCenter))
-            visible: leadingSpace.Layout.fillWidth
-        }
         Q.Icon {
-            Layout.preferredWidth: Q.Units.iconSizes.medium
-            Layout.preferredHeight: Q.Units.iconSizes.medium
+            id: titleIcon
+
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: Q.Units.iconSizes.medium
+            height: Q.Units.iconSizes.medium
             visible: !!root.titleIcon && root.titleIcon.toString().length > 0
             source: root.titleIcon ? root.titleIcon : ""
-            color: titleLabel.color
+            color: titleRow.textColor
         }
+
         Q.Heading {
             id: titleLabel
 
-            Layout.fillWidth: !(root.titleAlignment & (Qt.AlignRight | Qt.AlignHCenter))
-            Layout.maximumWidth: titleRow.width
+            anchors.left: titleIcon.visible ? titleIcon.right : parent.left
+            anchors.leftMargin: titleIcon.visible ? Q.Units.smallSpacing : 0
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             level: root.titleLevel
             text: root.title
             wrapMode: root.titleWrapMode
             elide: root.titleWrapMode === Text.NoWrap ? Text.ElideRight : Text.ElideNone
+            horizontalAlignment: (root.titleAlignment & Qt.AlignRight) ? Text.AlignRight
+                               : (root.titleAlignment & Qt.AlignHCenter) ? Text.AlignHCenter : Text.AlignLeft
             color: titleRow.textColor
-        }
-        Item {
-            id: trailingSpace
-            Layout.fillWidth: !!(root.titleAlignment & Qt.AlignHCenter)
-            visible: trailingSpace.Layout.fillWidth
         }
     }
 }

@@ -21,6 +21,8 @@ QQC2.ApplicationWindow {
         { name: "icons", title: qsTr("Icons"), source: "pages/IconsPage.qml" },
         { name: "colours", title: qsTr("Colours"), source: "pages/ColoursPage.qml" },
         { name: "routing", title: qsTr("Routing"), source: "pages/RoutingPage.qml" },
+        { name: "cards", title: qsTr("Cards"), source: "pages/CardsPage.qml" },
+        { name: "content", title: qsTr("Content"), source: "pages/ContentPage.qml" },
     ]
     readonly property string firstPage: window.pages.some(p => p.name === window.initialPage)
                                         ? window.initialPage : window.pages[0].name

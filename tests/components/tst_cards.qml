@@ -284,8 +284,9 @@ TestCase {
         mouseClick(more);
         tryVerify(() => menuTexts().length > 0);
         compare(menuTexts(), data.menu);
-        keyClick(Qt.Key_Escape);
-        tryCompare(testCase.QQC2.Overlay.overlay, "visible", false);
+        // A press outside closes it (Escape is a shortcut, which needs the window active).
+        mouseClick(testCase, testCase.width - 5, testCase.height - 5);
+        tryVerify(() => menuTexts().length === 0);
     }
 
     function test_footerActionTriggers() {

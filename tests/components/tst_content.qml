@@ -617,7 +617,8 @@ TestCase {
         button.forceActiveFocus();
         keyClick(Qt.Key_Menu);
         tryVerify(() => menuItems().length === 1);
-        keyClick(Qt.Key_Escape);
+        // A press outside closes it (Escape is a shortcut, which needs the window active).
+        mouseClick(testCase, testCase.width - 5, testCase.height - 5);
         tryVerify(() => menuItems().length === 0);
     }
 
