@@ -107,6 +107,8 @@ QQC2.Control {
 
     // Opens from nothing and closes to nothing: the Behavior keeps the item visible while it
     // closes and hides it at the end, without breaking a binding on visible.
+    Component.onCompleted: __p.completed = true
+
     Behavior on visible {
         id: visibleBehavior
         enabled: __p.completed
@@ -262,5 +264,4 @@ QQC2.Control {
         }
     }
 
-    Component.onCompleted: __p.completed = true
 }

@@ -65,44 +65,66 @@ QQC2.Control {
                 enabled: root.hiddenActions.length === 0
                 flat: root.flat
                 icon.name: "overflow-menu"
-                checked: overflowMenu.visible
+                checked: __p.menuOpen
                 Accessible.name: qsTr("More actions")
                 QQC2.ToolTip.visible: hovered
                 QQC2.ToolTip.text: qsTr("More actions")
                 QQC2.ToolTip.delay: Q.Units.toolTipDelay
-                onClicked: overflowMenu.popup(this, root.mirrored ? 0 : width - overflowMenu.width, height)
+                onClicked: __p.openMenu(this)
             }
         }
 
-        QQC2.ToolButton {
+        // Made only for rows that have always hidden actions.
+        Loader {
             id: moreButton
 
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
-            visible: root.hiddenActions.length > 0
-            flat: root.flat
-            icon.name: "overflow-menu"
-            checked: overflowMenu.visible
-            Accessible.name: qsTr("More actions")
-            QQC2.ToolTip.visible: hovered
-            QQC2.ToolTip.text: qsTr("More actions")
-            QQC2.ToolTip.delay: Q.Units.toolTipDelay
-            onClicked: overflowMenu.popup(moreButton, root.mirrored ? 0 : moreButton.width - overflowMenu.width, moreButton.height)
+            active: root.hiddenActions.length > 0
+            visible: moreButton.active
+            sourceComponent: QQC2.ToolButton {
+                flat: root.flat
+                icon.name: "overflow-menu"
+                checked: __p.menuOpen
+                Accessible.name: qsTr("More actions")
+                QQC2.ToolTip.visible: hovered
+                QQC2.ToolTip.text: qsTr("More actions")
+                QQC2.ToolTip.delay: Q.Units.toolTipDelay
+                onClicked: __p.openMenu(this)
+            }
         }
 
-        QQC2.Menu {
-            id: overflowMenu
+        // Made when it first opens: most rows never open it.
+        Loader {
+            id: menuLoader
 
-            Instantiator {
-                model: root.overflowActions
-                delegate: QQC2.MenuItem {
-                    action: modelData
-                    visible: !("visible" in modelData) || modelData.visible
-                    height: visible ? implicitHeight : 0
+            active: false
+            sourceComponent: QQC2.Menu {
+                id: overflowMenu
+
+                Instantiator {
+                    model: root.overflowActions
+                    delegate: QQC2.MenuItem {
+                        action: modelData
+                        visible: !("visible" in modelData) || modelData.visible
+                        height: visible ? implicitHeight : 0
+                    }
+                    onObjectAdded: overflowMenu.insertItem(index, object)
+                    onObjectRemoved: overflowMenu.removeItem(object)
                 }
-                onObjectAdded: overflowMenu.insertItem(index, object)
-                onObjectRemoved: overflowMenu.removeItem(object)
             }
+        }
+    }
+
+    QtObject {
+        id: __p
+
+        readonly property bool menuOpen: !!menuLoader.item && menuLoader.item.visible
+
+        function openMenu(button) {
+            menuLoader.active = true;
+            const menu = menuLoader.item;
+            menu.popup(button, root.mirrored ? 0 : button.width - menu.width, button.height);
         }
     }
 }
