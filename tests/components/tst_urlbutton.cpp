@@ -60,8 +60,7 @@ private Q_SLOTS:
         m_catcher.opened.clear();
         m_window.reset(new QQuickView(&m_engine, nullptr));
         m_window->setSource(QUrl::fromLocalFile(QFINDTESTDATA("data/tst_urlbutton/urlbutton.qml")));
-        QVERIFY2(m_window->rootObject(),
-                 qPrintable(m_window->errors().isEmpty() ? QString() : m_window->errors().constFirst().toString()));
+        QVERIFY2(m_window->rootObject(), qPrintable(m_window->errors().isEmpty() ? QString() : m_window->errors().constFirst().toString()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

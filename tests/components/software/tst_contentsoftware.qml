@@ -53,23 +53,24 @@ TestCase {
     function test_shadowedImage() {
         const image = createTemporaryObject(imageComponent, testCase, { x: 10, y: 10 });
         tryCompare(image, "status", Image.Ready);
-        waitForRendering(image);
-        const pixels = grabImage(image);
+        tryVerify(() => sameColor(grabImage(testCase).pixel(42, 42), "#ff0000"), 2000, "the picture shows");
+        // The whole window: grabbing one item leaks in Qt's software renderer.
+        const pixels = grabImage(testCase);
         if (pixels.pixel(0, 0) === undefined)
             skip("the window's pixels cannot be read on this platform");
-        verify(sameColor(pixels.pixel(32, 32), "#ff0000"), "the picture shows: " + pixels.pixel(32, 32));
-        verify(sameColor(pixels.pixel(32, 1), "#00ff00", 40), "inside its border: " + pixels.pixel(32, 1));
-        verify(sameColor(pixels.pixel(1, 32), "#00ff00", 40), "on every side: " + pixels.pixel(1, 32));
-        verify(sameColor(pixels.pixel(5, 32), "#ff0000"), "right inside the border: " + pixels.pixel(5, 32));
+        verify(sameColor(pixels.pixel(42, 42), "#ff0000"), "the picture shows: " + pixels.pixel(42, 42));
+        verify(sameColor(pixels.pixel(42, 11), "#00ff00", 40), "inside its border: " + pixels.pixel(42, 11));
+        verify(sameColor(pixels.pixel(11, 42), "#00ff00", 40), "on every side: " + pixels.pixel(11, 42));
+        verify(sameColor(pixels.pixel(15, 42), "#ff0000"), "right inside the border: " + pixels.pixel(15, 42));
     }
 
     function test_avatar() {
         const avatar = createTemporaryObject(avatarComponent, testCase, { x: 100, y: 10 });
         tryCompare(avatar, "shownContent", "image");
-        waitForRendering(avatar);
-        const pixels = grabImage(avatar);
+        tryVerify(() => sameColor(grabImage(testCase).pixel(132, 42), "#ff0000"), 2000, "the picture shows");
+        const pixels = grabImage(testCase);
         if (pixels.pixel(0, 0) === undefined)
             skip("the window's pixels cannot be read on this platform");
-        verify(sameColor(pixels.pixel(32, 32), "#ff0000"), "the picture shows: " + pixels.pixel(32, 32));
+        verify(sameColor(pixels.pixel(132, 42), "#ff0000"), "the picture shows: " + pixels.pixel(132, 42));
     }
 }
