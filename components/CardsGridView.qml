@@ -9,6 +9,11 @@
  * fill their cell less the card spacing and are equally tall (\c cellHeight, which defaults to
  * the cell's width). Delegates that use DelegateRecycler work as in any GridView.
  *
+ * The view reuses the delegates that scroll out for those that scroll in (\c reuseItems), which
+ * keeps scrolling through many cards cheap: a delegate takes what it shows from its \c index and
+ * model data, and state of its own (a checked box, say) moves with it to another row. Set
+ * \c reuseItems to false for delegates that keep such state.
+ *
  * \qml
  * Q.CardsGridView {
  *     model: 100
@@ -64,6 +69,7 @@ GridView {
                                    (root.width - root.leftMargin - root.rightMargin) / columnRule.columns))
     cellHeight: root.cellWidth
     clip: true
+    reuseItems: true
     keyNavigationEnabled: true
     activeFocusOnTab: true
     boundsBehavior: Flickable.StopAtBounds

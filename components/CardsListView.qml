@@ -8,6 +8,11 @@
  * \l cardWidth wide, which is the view's width less its margins, up to \l maximumCardWidth, and
  * centred. Delegates that use DelegateRecycler work as they do in any ListView.
  *
+ * The view reuses the delegates that scroll out for those that scroll in (\c reuseItems), which
+ * keeps scrolling through many cards cheap: a delegate takes what it shows from its \c index and
+ * model data, and state of its own (a checked box, say) moves with it to another row. Set
+ * \c reuseItems to false for delegates that keep such state.
+ *
  * \qml
  * Q.CardsListView {
  *     model: 100
@@ -49,6 +54,7 @@ ListView {
     leftMargin: Q.Units.largeSpacing
     rightMargin: Q.Units.largeSpacing
     clip: true
+    reuseItems: true
     keyNavigationEnabled: true
     activeFocusOnTab: true
     boundsBehavior: Flickable.StopAtBounds

@@ -449,5 +449,15 @@ TestCase {
         list.width = 300;
         compare(first.width, 300 - 2 * Q.Units.largeSpacing);
         compare(first.x, 0);
+        // Cards reused further down show their own row.
+        list.positionViewAtEnd();
+        waitForRendering(list);
+        const last = list.itemAtIndex(19);
+        verify(last);
+        compare(last.banner.title, "Card 19");
+        compare(last.Accessible.name, "Card 19");
+        list.positionViewAtBeginning();
+        waitForRendering(list);
+        compare(list.itemAtIndex(0).banner.title, "Card 0");
     }
 }
