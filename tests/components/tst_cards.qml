@@ -164,7 +164,6 @@ TestCase {
         verify(card);
         if (data.image)
             tryCompare(card.banner, "status", Image.Ready);
-        waitForRendering(card);
         const title = card.banner.titleItem;
         verify(title.visible);
         const titleRect = title.mapToItem(card, 0, 0, title.width, title.height);
@@ -213,7 +212,6 @@ TestCase {
             "LayoutMirroring.enabled": data.mirrored
         });
         verify(card);
-        waitForRendering(card);
         const header = card.header.mapToItem(card, 0, 0, card.header.width, card.header.height);
         const content = card.contentItem.mapToItem(card, 0, 0, card.contentItem.width, card.contentItem.height);
         const footer = card.footer.mapToItem(card, 0, 0, card.footer.width, card.footer.height);
@@ -264,7 +262,6 @@ TestCase {
         const card = createTemporaryObject(cardComponent, testCase, properties);
         verify(card);
         tryVerify(() => shownActionButtons(card.footer).length > 0);
-        waitForRendering(card);
         const shown = shownActionButtons(card.footer).map(b => b.text);
         if (data.shown) {
             compare(shown, data.shown);
@@ -339,7 +336,6 @@ TestCase {
         const card = createTemporaryObject(abstractCardComponent, testCase, { showClickFeedback: data.feedback, x: 20, y: 20 });
         const spy = createTemporaryObject(spyComponent, testCase, { target: card, signalName: "clicked" });
         mouseMove(testCase, 790, 590);
-        waitForRendering(card);
         const idle = String(card.background.color); // a copy, not a reference to the property
         const idleShadow = card.background.shadow.size;
         mouseMove(card, card.width / 2, card.height - 5);

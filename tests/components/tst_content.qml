@@ -174,8 +174,9 @@ TestCase {
             initialsMode: data.initials
         });
         verify(avatar);
+        if (data.source === "broken" || data.source === "missing")
+            tryVerify(() => descendants(avatar, i => i.status === Image.Error && i.source !== undefined).length > 0);
         tryCompare(avatar, "shownContent", data.shows);
-        waitForRendering(avatar);
         const texts = descendants(avatar, i => i.text !== undefined && i.font !== undefined && shown(i));
         const icons = descendants(avatar, i => i.isMask !== undefined && shown(i));
         compare(texts.map(t => t.text), data.text ? [data.text] : []);
@@ -257,7 +258,6 @@ TestCase {
     function test_shadowedImage() {
         const image = createTemporaryObject(imageComponent, testCase, { x: 10, y: 10, source: testCase.red });
         tryCompare(image, "status", Image.Ready);
-        waitForRendering(image);
         let pixels = grabImage(image);
         requirePixels(pixels);
         verify(sameColor(pixels.pixel(32, 32), "#ff0000"), "image in the middle: " + pixels.pixel(32, 32));
@@ -268,12 +268,10 @@ TestCase {
         // A new source shows.
         image.source = testCase.blue;
         tryCompare(image, "status", Image.Ready);
-        waitForRendering(image);
         tryVerify(() => sameColor(grabImage(image).pixel(32, 32), "#0000ff"));
         // No image: the colour behind it.
         image.source = "";
         image.color = "#ffff00";
-        waitForRendering(image);
         tryVerify(() => sameColor(grabImage(image).pixel(32, 32), "#ffff00"));
     }
 
@@ -335,7 +333,6 @@ TestCase {
         const column = createTemporaryObject(messageColumn, testCase);
         const message = column.message;
         message.type = data.type;
-        waitForRendering(message);
         const expected = message.Q.Theme[data.color];
         compare(message.background.border.color, expected);
         const icons = descendants(message, i => i.isMask !== undefined && shown(i));
@@ -357,7 +354,6 @@ TestCase {
         const message = column.message;
         message.text = "See <a href=\"first\">the first</a> or <a href=\"second\">the second</a>.";
         const spy = createTemporaryObject(spyComponent, testCase, { target: message, signalName: "linkActivated" });
-        waitForRendering(message);
         const label = descendants(message, i => i.hoveredLink !== undefined && i.linkAt !== undefined)[0];
         verify(label);
         // Click on a link.
@@ -399,7 +395,6 @@ TestCase {
     function test_messageMalformedMarkup(data) {
         const column = createTemporaryObject(messageColumn, testCase);
         column.message.text = data.text;
-        waitForRendering(column);
         verify(column.message.height > 0);
         compare(column.message.Accessible.name, data.plain);
     }
@@ -429,7 +424,6 @@ TestCase {
         const column = createTemporaryObject(messageColumn, testCase);
         const message = column.message;
         message.showCloseButton = true;
-        waitForRendering(column);
         const close = descendants(message, i => i.icon !== undefined && i.icon.name === "dialog-close" && i.checkable !== undefined)[0];
         verify(close && shown(close));
         compare(close.Accessible.name, "Close");
@@ -449,7 +443,6 @@ TestCase {
     function test_messageVisibility() {
         const column = createTemporaryObject(messageColumn, testCase);
         const message = column.message;
-        waitForRendering(column);
         const openY = column.below.y;
         message.visible = false;
         verify(message.visible, "still shown while it closes");
@@ -530,7 +523,6 @@ TestCase {
 
     function test_hero() {
         const scene = createTemporaryObject(heroScene, testCase);
-        waitForRendering(scene);
         let pixels = grabImage(testCase);
         requirePixels(pixels);
         verify(sameColor(pixels.pixel(40, 40), "#ff0000"));
@@ -540,12 +532,10 @@ TestCase {
         verify(scene.hero.running);
         // Half way, the picture is between the two places, at neither.
         wait(200);
-        waitForRendering(testCase);
         pixels = grabImage(testCase);
         verify(!sameColor(pixels.pixel(40, 40), "#ff0000", 40), "the source left its place");
         finished.wait(2000);
         verify(scene.hero.opened);
-        waitForRendering(testCase);
         pixels = grabImage(testCase);
         verify(!sameColor(pixels.pixel(40, 40), "#ff0000", 40), "the source stays hidden while opened");
         verify(sameColor(pixels.pixel(480, 360), "#0000ff"), "the destination shows");
@@ -553,7 +543,6 @@ TestCase {
         scene.hero.close();
         finished.wait(2000);
         verify(!scene.hero.opened);
-        waitForRendering(testCase);
         pixels = grabImage(testCase);
         verify(sameColor(pixels.pixel(40, 40), "#ff0000"), "back where it started");
         verify(sameColor(pixels.pixel(480, 360), "#0000ff"), "the destination is back too");
@@ -567,14 +556,12 @@ TestCase {
 
     function test_heroDestinationDestroyed() {
         const scene = createTemporaryObject(heroScene, testCase);
-        waitForRendering(scene);
         scene.hero.open();
         wait(100);
         scene.destination.destroy();
         tryCompare(scene.hero, "running", false);
         verify(!scene.hero.opened);
         compare(scene.hero.destination, null);
-        waitForRendering(testCase);
         const pixels = grabImage(testCase);
         requirePixels(pixels);
         verify(sameColor(pixels.pixel(40, 40), "#ff0000"), "the source is shown again");
