@@ -349,6 +349,33 @@ TestCase {
         verify(!sameColor(inside, message.Q.Theme.backgroundColor, 4), "tinted: " + inside);
     }
 
+    function test_messagePosition_data() {
+        return [
+            { tag: "inline", position: Q.InlineMessage.Position.Inline, frame: true, line: -1 },
+            { tag: "header", position: Q.InlineMessage.Position.Header, frame: false, line: 1 },
+            { tag: "footer", position: Q.InlineMessage.Position.Footer, frame: false, line: 0 },
+        ];
+    }
+
+    // Inline, a framed and rounded bar; across a page's top or bottom, a band with a line on
+    // the side of the content.
+    function test_messagePosition(data) {
+        const column = createTemporaryObject(messageColumn, testCase);
+        const message = column.message;
+        message.type = Q.MessageType.Error;
+        message.position = data.position;
+        const pixels = grabImage(message);
+        requirePixels(pixels);
+        const color = message.Q.Theme.negativeTextColor;
+        const middle = Math.floor(message.width / 2);
+        compare(message.background.radius > 0, data.frame);
+        compare(sameColor(pixels.pixel(0, Math.floor(message.height / 2)), color, 30), data.frame, "frame at the side");
+        if (data.line === 1)
+            verify(sameColor(pixels.pixel(middle, message.height - 1), color, 30), "line at the bottom");
+        if (data.line === 0)
+            verify(sameColor(pixels.pixel(middle, 0), color, 30), "line at the top");
+    }
+
     function test_messageLinks() {
         const column = createTemporaryObject(messageColumn, testCase);
         const message = column.message;
