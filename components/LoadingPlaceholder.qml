@@ -35,10 +35,10 @@ Q.PlaceholderMessage {
      */
     property real progressBarValue: 0
     /*
-     * \qmlproperty ProgressBar LoadingPlaceholder::progressBar
-     * The progress bar itself. Read-only.
+     * \qmlproperty Item LoadingPlaceholder::progressBar
+     * The progress bar itself (a ProgressBar). Read-only.
      */
-    readonly property alias progressBar: bar
+    readonly property Item progressBar: bar
 
     text: qsTr("Loading…")
     type: Q.PlaceholderMessage.Type.Informational
