@@ -69,7 +69,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_engine = new QQmlEngine(this);
-        m_engine->addImportPath(QuilloraTest::qmlImportDir());
+        // With its Units made: component files that use them would otherwise print, in the first
+        // row to create one, that the suite has no style plug-in.
+        QuilloraTest::prepareEngine(m_engine);
         QList<QQmlError> errors;
         QScopedPointer<QObject> object(create(m_engine, "import QtQml 2.15\nimport org.vesk.quillora 2.20\nQtObject {}", &errors));
         QVERIFY2(object, qPrintable(errorText(errors)));
