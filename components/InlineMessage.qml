@@ -172,7 +172,7 @@ QQC2.Control {
             Layout.minimumHeight: closeButton.implicitHeight
             text: root.text
             textFormat: Text.StyledText
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             // Set, so that it mirrors with the layout.
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter

@@ -155,9 +155,12 @@ QQC2.ScrollView {
             text: qsTr("Placeholders")
         }
 
-        RowLayout {
+        // Side by side when there is room, one above the other when narrow.
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Q.Units.gridUnit
+            columns: column.width > Q.Units.gridUnit * 24 ? 2 : 1
+            columnSpacing: Q.Units.gridUnit
+            rowSpacing: Q.Units.gridUnit
 
             Q.PlaceholderMessage {
                 Layout.fillWidth: true
@@ -186,6 +189,12 @@ QQC2.ScrollView {
             text: qsTr("Hero")
         }
 
+        QQC2.Button {
+            text: hero.opened ? qsTr("Back") : qsTr("Fly")
+            enabled: !hero.running
+            onClicked: hero.opened ? hero.close() : hero.open()
+        }
+
         RowLayout {
             Layout.fillWidth: true
             spacing: Q.Units.gridUnit
@@ -196,11 +205,6 @@ QQC2.ScrollView {
                 Layout.preferredHeight: Q.Units.gridUnit * 3
                 source: "../images/landscape2.jpg"
                 radius: Q.Units.smallSpacing
-            }
-            QQC2.Button {
-                text: hero.opened ? qsTr("Back") : qsTr("Fly")
-                enabled: !hero.running
-                onClicked: hero.opened ? hero.close() : hero.open()
             }
             Q.ShadowedImage {
                 id: large
