@@ -69,9 +69,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_engine = new QQmlEngine(this);
-        // With its Units made: component files that use them would otherwise print, in the first
-        // row to create one, that the suite has no style plug-in.
-        QuilloraTest::prepareEngine(m_engine);
+        m_engine->addImportPath(QuilloraTest::qmlImportDir());
         QList<QQmlError> errors;
         // The engine's Units singleton says once that no style plug-in is there; making it here
         // keeps that out of the first component file that uses Units.
