@@ -389,7 +389,13 @@ TestCase {
         for (let i = 0; i < cards.length; ++i)
             fuzzyCompare(cards[i].width, data.cardWidth, 1, "card " + i + " width");
         compare(new Set(cards.map(c => Math.round(c.x))).size, data.columns, "cards side by side");
-        // Every card of a row is as tall as the tallest of it.
+        // Every card of a row is as tall as the tallest of it, once wrapped texts have their
+        // heights for the widths they were given (a layout pass or two).
+        const rows = [];
+        for (let row = 0; row * data.columns < cards.length; ++row)
+            rows.push(cards.slice(row * data.columns, (row + 1) * data.columns));
+        tryVerify(() => rows.every(inRow => inRow.every(c => c.height === Math.max(...inRow.map(d => d.implicitHeight))
+                                                             && c.y === inRow[0].y)), 2000, "rows of equal height");
         for (let row = 0; row * data.columns < cards.length; ++row) {
             const inRow = cards.slice(row * data.columns, (row + 1) * data.columns);
             const tallest = Math.max(...inRow.map(c => c.implicitHeight));
