@@ -37,6 +37,7 @@
 #include "types/unitssingleton.h"
 
 #include <Quillora/basicthemedefinition.h>
+#include <Quillora/iconsizes.h>
 #include <Quillora/platformtheme.h>
 #include <Quillora/styleselector.h>
 #include <Quillora/units.h>
@@ -174,6 +175,8 @@ void QuilloraPlugin::registerTypes(const char *uri)
     for (const Registration &row : registrations) {
         row.registerRow(row.module == Module::Public ? uri : privateUri, row);
     }
+    // Units.iconSizes has no name in QML, but tools need its type to know its members.
+    qmlRegisterAnonymousType<Quillora::IconSizes>(uri, 2);
 
     qmlProtectModule(uri, 2);
 }
