@@ -8,7 +8,7 @@ import "private" as P
 /*!
     \qmltype AboutItem
     \inqmlmodule org.vesk.quillora
-    \since 2.19
+    \since org.vesk.quillora 2.19
     \brief The information about an application: name, version, people, licences.
 
     It is a column of rows, sized by its content; give it a width.

@@ -5,7 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype AboutPage
     \inqmlmodule org.vesk.quillora
-    \since 2.6
+    \since org.vesk.quillora 2.6
     \brief A page showing an AboutItem, scrolling when it is long.
 
     Its title reads "About" and the application's name.

@@ -1,53 +1,53 @@
-/*
- * \qmltype AbstractCard
- * \inqmlmodule org.vesk.quillora
- * \since 2.4
- * \brief The frame of a card: a raised, rounded surface with a header, content and a footer.
- *
- * The header sits above the content, or at its leading side with \l headerOrientation
- * Qt.Horizontal; the footer sits under the content. Both span the card edge to edge
- * (the header) or the content's width (the footer). A card that reacts to clicks sets
- * \l showClickFeedback: it then highlights under a mouse and while pressed, takes keyboard
- * focus and emits \c clicked on Space and Enter.
- *
- * In a GridLayout (CardsLayout) a card fills its cell, so the cards of one row are equally tall.
- *
- * \qml
- * Q.AbstractCard {
- *     showClickFeedback: true
- *     contentItem: Q.Label { text: qsTr("Three new messages") }
- *     onClicked: openInbox()
- * }
- * \endqml
- */
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
 import QtQml 2.15
 import org.vesk.quillora 2.20 as Q
 
+/*!
+   \qmltype AbstractCard
+   \inqmlmodule org.vesk.quillora
+   \since org.vesk.quillora 2.4
+   \brief The frame of a card: a raised, rounded surface with a header, content and a footer.
+
+   The header sits above the content, or at its leading side with \l headerOrientation
+   Qt.Horizontal; the footer sits under the content. Both span the card edge to edge
+   (the header) or the content's width (the footer). A card that reacts to clicks sets
+   \l showClickFeedback: it then highlights under a mouse and while pressed, takes keyboard
+   focus and emits \c clicked on Space and Enter.
+
+   In a GridLayout (CardsLayout) a card fills its cell, so the cards of one row are equally tall.
+
+   \qml
+   Q.AbstractCard {
+       showClickFeedback: true
+       contentItem: Q.Label { text: qsTr("Three new messages") }
+       onClicked: openInbox()
+   }
+   \endqml
+ */
 QQC2.ItemDelegate {
     id: root
 
-    /*
-     * \qmlproperty Item AbstractCard::header
-     * Shown above the content (edge to edge) or at its leading side; null for none.
+    /*!
+       \qmlproperty Item AbstractCard::header
+       Shown above the content (edge to edge) or at its leading side; null for none.
      */
     property Item header
-    /*
-     * \qmlproperty enumeration AbstractCard::headerOrientation
-     * Qt.Vertical (default): the header above the content; Qt.Horizontal: at its leading side,
-     * as tall as the card.
+    /*!
+       \qmlproperty enumeration AbstractCard::headerOrientation
+       Qt.Vertical (default): the header above the content; Qt.Horizontal: at its leading side,
+       as tall as the card.
      */
     property int headerOrientation: Qt.Vertical
-    /*
-     * \qmlproperty Item AbstractCard::footer
-     * Shown under the content, as wide as it; null for none.
+    /*!
+       \qmlproperty Item AbstractCard::footer
+       Shown under the content, as wide as it; null for none.
      */
     property Item footer
-    /*
-     * \qmlproperty bool AbstractCard::showClickFeedback
-     * Whether the card is a button: hover and press feedback, keyboard focus. False by default.
+    /*!
+       \qmlproperty bool AbstractCard::showClickFeedback
+       Whether the card is a button: hover and press feedback, keyboard focus. False by default.
      */
     property bool showClickFeedback: false
 

@@ -1,43 +1,43 @@
-/*
- * \qmltype AbstractChip
- * \inqmlmodule org.vesk.quillora
- * \since 2.19
- * \brief The base of chips: a compact, rounded button that may be closed or checked.
- *
- * A chip is a button with a pill-shaped background drawn by a ShadowedRectangle. With
- * \l closable it offers a close button (and Delete or Backspace while it has focus) that emits
- * \l removed(); with \c checkable it toggles like any button. A chip that is not \l interactive
- * shows its state but ignores clicks and presses. The content is left to Chip or to the user.
- *
- * \qml
- * Q.AbstractChip {
- *     text: qsTr("Draft")
- *     contentItem: Q.Label { text: parent.text }
- * }
- * \endqml
- */
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
+/*!
+   \qmltype AbstractChip
+   \inqmlmodule org.vesk.quillora
+   \since org.vesk.quillora 2.19
+   \brief The base of chips: a compact, rounded button that may be closed or checked.
+
+   A chip is a button with a pill-shaped background drawn by a ShadowedRectangle. With
+   \l closable it offers a close button (and Delete or Backspace while it has focus) that emits
+   \l removed(); with \c checkable it toggles like any button. A chip that is not \l interactive
+   shows its state but ignores clicks and presses. The content is left to Chip or to the user.
+
+   \qml
+   Q.AbstractChip {
+       text: qsTr("Draft")
+       contentItem: Q.Label { text: parent.text }
+   }
+   \endqml
+ */
 QQC2.AbstractButton {
     id: root
 
-    /*
-     * \qmlproperty bool AbstractChip::closable
-     * Whether the chip shows a close button, which emits removed(). False by default.
+    /*!
+       \qmlproperty bool AbstractChip::closable
+       Whether the chip shows a close button, which emits removed(). False by default.
      */
     property bool closable: false
-    /*
-     * \qmlproperty bool AbstractChip::interactive
-     * Whether the chip reacts to clicks: a chip that only shows a tag is not. True by default.
+    /*!
+       \qmlproperty bool AbstractChip::interactive
+       Whether the chip reacts to clicks: a chip that only shows a tag is not. True by default.
      */
     property bool interactive: true
 
-    /*
-     * \qmlsignal AbstractChip::removed()
-     * The user asked to remove the chip: its close button was clicked, or Delete or Backspace
-     * was pressed while it had focus. Removing it is up to the handler.
+    /*!
+       \qmlsignal AbstractChip::removed()
+       The user asked to remove the chip: its close button was clicked, or Delete or Backspace
+       was pressed while it had focus. Removing it is up to the handler.
      */
     signal removed()
 

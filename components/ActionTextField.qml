@@ -6,7 +6,7 @@ import "private" as P
 /*!
     \qmltype ActionTextField
     \inqmlmodule org.vesk.quillora
-    \since 2.7
+    \since org.vesk.quillora 2.7
     \brief A text field with actions shown as icon buttons inside it.
 
     The visible actions of \l leftActions stand at the field's leading edge, those of

@@ -1,38 +1,38 @@
-/*
- * \qmltype Avatar
- * \inqmlmodule org.vesk.quillora
- * \since 2.13
- * \brief A round picture of a person, with initials or an icon when there is no picture.
- *
- * Without a usable picture the avatar shows the initials of \l name on a colour derived from
- * the name, or \l iconSource when the name gives no initials (empty, a number, a script that
- * initials do not suit) or \l initialsMode asks for the icon. A picture that fails to load
- * falls back the same way. \l actions gives the avatar a main action, run when it is clicked,
- * and a secondary one on a small badge button.
- *
- * \qml
- * Q.Avatar {
- *     name: "Ada Lovelace"
- *     source: "ada.jpg"
- *     actions.main: Q.Action { text: qsTr("Show profile"); onTriggered: showProfile() }
- * }
- * \endqml
- */
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 import org.vesk.quillora.private 2.14 as QP
 
+/*!
+   \qmltype Avatar
+   \inqmlmodule org.vesk.quillora
+   \since org.vesk.quillora 2.13
+   \brief A round picture of a person, with initials or an icon when there is no picture.
+
+   Without a usable picture the avatar shows the initials of \l name on a colour derived from
+   the name, or \l iconSource when the name gives no initials (empty, a number, a script that
+   initials do not suit) or \l initialsMode asks for the icon. A picture that fails to load
+   falls back the same way. \l actions gives the avatar a main action, run when it is clicked,
+   and a secondary one on a small badge button.
+
+   \qml
+   Q.Avatar {
+       name: "Ada Lovelace"
+       source: "ada.jpg"
+       actions.main: Q.Action { text: qsTr("Show profile"); onTriggered: showProfile() }
+   }
+   \endqml
+ */
 QQC2.Control {
     id: root
 
-    /*
-     * \qmlproperty enumeration Avatar::ImageMode
-     * \value AlwaysShowImage the picture takes the avatar as soon as \l source is set, also while
-     *        it loads; only a picture that failed to load gives way to the initials
-     * \value AdaptiveImageOrInitals the picture once it has loaded, the initials until then
-     * \value AlwaysShowInitials never the picture
+    /*!
+       \qmlproperty enumeration Avatar::ImageMode
+       \value AlwaysShowImage the picture takes the avatar as soon as \l source is set, also while
+              it loads; only a picture that failed to load gives way to the initials
+       \value AdaptiveImageOrInitals the picture once it has loaded, the initials until then
+       \value AlwaysShowInitials never the picture
      */
     enum ImageMode {
         AlwaysShowImage,
@@ -40,66 +40,66 @@ QQC2.Control {
         AlwaysShowInitials
     }
 
-    /*
-     * \qmlproperty enumeration Avatar::InitialsMode
-     * \value UseInitials the initials of \l name where it has some
-     * \value UseIcon always \l iconSource instead of initials
+    /*!
+       \qmlproperty enumeration Avatar::InitialsMode
+       \value UseInitials the initials of \l name where it has some
+       \value UseIcon always \l iconSource instead of initials
      */
     enum InitialsMode {
         UseInitials,
         UseIcon
     }
 
-    /*
-     * \qmlproperty string Avatar::name
-     * The person's name: the initials, the colour and the accessible name come from it.
+    /*!
+       \qmlproperty string Avatar::name
+       The person's name: the initials, the colour and the accessible name come from it.
      */
     property string name
-    /*
-     * \qmlproperty url Avatar::source
-     * The picture.
+    /*!
+       \qmlproperty url Avatar::source
+       The picture.
      */
     property url source
-    /*
-     * \qmlproperty var Avatar::iconSource
-     * The icon shown in place of initials (a theme name or a URL). Defaults to "user".
+    /*!
+       \qmlproperty var Avatar::iconSource
+       The icon shown in place of initials (a theme name or a URL). Defaults to "user".
      */
     property var iconSource: "user"
-    /*
-     * \qmlproperty enumeration Avatar::initialsMode
-     * Initials or the icon when no picture is shown. Defaults to Avatar.InitialsMode.UseInitials.
+    /*!
+       \qmlproperty enumeration Avatar::initialsMode
+       Initials or the icon when no picture is shown. Defaults to Avatar.InitialsMode.UseInitials.
      */
     property int initialsMode: Avatar.InitialsMode.UseInitials
-    /*
-     * \qmlproperty enumeration Avatar::imageMode
-     * When the picture is shown. Defaults to Avatar.ImageMode.AdaptiveImageOrInitals.
+    /*!
+       \qmlproperty enumeration Avatar::imageMode
+       When the picture is shown. Defaults to Avatar.ImageMode.AdaptiveImageOrInitals.
      */
     property int imageMode: Avatar.ImageMode.AdaptiveImageOrInitals
-    /*
-     * \qmlproperty bool Avatar::cache
-     * Whether the decoded picture is kept in the shared image cache.
+    /*!
+       \qmlproperty bool Avatar::cache
+       Whether the decoded picture is kept in the shared image cache.
      */
     property bool cache: true
-    /*
-     * \qmlproperty color Avatar::color
-     * The colour behind the initials or the icon. Defaults to a colour derived from \l name.
+    /*!
+       \qmlproperty color Avatar::color
+       The colour behind the initials or the icon. Defaults to a colour derived from \l name.
      */
     property color color: Q.NameUtils.colorsFromString(root.name)
-    /*
-     * \qmlproperty BorderGroup Avatar::border
-     * The ring around the avatar: width and color. None by default.
+    /*!
+       \qmlproperty BorderGroup Avatar::border
+       The ring around the avatar: width and color. None by default.
      */
     readonly property alias border: frame.border
-    /*
-     * \qmlproperty AvatarGroup Avatar::actions
-     * \c actions.main runs on a click (or Space and Enter); \c actions.secondary is shown as a
-     * small button at the avatar's trailing bottom edge. Both take an Action.
+    /*!
+       \qmlproperty AvatarGroup Avatar::actions
+       \c actions.main runs on a click (or Space and Enter); \c actions.secondary is shown as a
+       small button at the avatar's trailing bottom edge. Both take an Action.
      */
     property QP.AvatarGroup actions: QP.AvatarGroup {}
 
-    /*
-     * \qmlproperty string Avatar::shownContent
-     * What the avatar shows: "image", "initials" or "icon". Read-only.
+    /*!
+       \qmlproperty string Avatar::shownContent
+       What the avatar shows: "image", "initials" or "icon". Read-only.
      */
     readonly property string shownContent: __p.showImage ? "image" : (__p.useInitials ? "initials" : "icon")
 

@@ -1,28 +1,28 @@
-/*
- * \qmltype Chip
- * \inqmlmodule org.vesk.quillora
- * \since 2.19
- * \brief A compact pill with an icon, a text and an optional close button.
- *
- * \qml
- * Flow {
- *     Repeater {
- *         model: tagModel
- *         delegate: Q.Chip {
- *             text: model.name
- *             icon.name: "checkmark"
- *             closable: true
- *             onRemoved: tagModel.remove(index)
- *         }
- *     }
- * }
- * \endqml
- */
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 
+/*!
+   \qmltype Chip
+   \inqmlmodule org.vesk.quillora
+   \since org.vesk.quillora 2.19
+   \brief A compact pill with an icon, a text and an optional close button.
+
+   \qml
+   Flow {
+       Repeater {
+           model: tagModel
+           delegate: Q.Chip {
+               text: model.name
+               icon.name: "checkmark"
+               closable: true
+               onRemoved: tagModel.remove(index)
+           }
+       }
+   }
+   \endqml
+ */
 Q.AbstractChip {
     id: root
 

@@ -8,7 +8,7 @@ import "private" as P
 /*!
     \qmltype Dialog
     \inqmlmodule org.vesk.quillora
-    \since 2.19
+    \since org.vesk.quillora 2.19
     \brief A modal dialog with a title, scrollable content and buttons.
 
     The dialog opens over the whole window, centred and never larger than the window: content

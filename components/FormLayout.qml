@@ -5,7 +5,7 @@ import "private" as P
 /*!
     \qmltype FormLayout
     \inqmlmodule org.vesk.quillora
-    \since 2.3
+    \since org.vesk.quillora 2.3
     \brief A two-column form built from the FormData of its children.
 
     Each child item is a field; its attached \c FormData gives the label shown for it. When the

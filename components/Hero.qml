@@ -1,81 +1,81 @@
-/*
- * \qmltype Hero
- * \inqmlmodule org.vesk.quillora
- * \since 2.15
- * \brief A shared-element transition: an item that seems to fly from one place to another.
- *
- * open() moves a picture of \l source to the place and size of \l destination, fading it
- * into a picture of the destination, while the two items themselves are hidden; at the end
- * the destination shows and the source stays hidden until close(), which flies back and shows
- * the source again, as it was. Both items stay where they are: only their pictures move, above
- * the window's content. A destination that goes away during the flight ends it at once, with
- * the source shown.
- *
- * \qml
- * Q.Hero {
- *     id: hero
- *     source: thumbnail
- *     destination: detailsPage.picture
- * }
- * // thumbnail's onClicked: hero.open()
- * \endqml
- */
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import org.vesk.quillora 2.20 as Q
 
+/*!
+   \qmltype Hero
+   \inqmlmodule org.vesk.quillora
+   \since org.vesk.quillora 2.15
+   \brief A shared-element transition: an item that seems to fly from one place to another.
+
+   open() moves a picture of \l source to the place and size of \l destination, fading it
+   into a picture of the destination, while the two items themselves are hidden; at the end
+   the destination shows and the source stays hidden until close(), which flies back and shows
+   the source again, as it was. Both items stay where they are: only their pictures move, above
+   the window's content. A destination that goes away during the flight ends it at once, with
+   the source shown.
+
+   \qml
+   Q.Hero {
+       id: hero
+       source: thumbnail
+       destination: detailsPage.picture
+   }
+   // thumbnail's onClicked: hero.open()
+   \endqml
+ */
 Item {
     id: root
 
-    /*
-     * \qmlproperty Item Hero::source
-     * The item the flight starts from.
+    /*!
+       \qmlproperty Item Hero::source
+       The item the flight starts from.
      */
     property Item source
-    /*
-     * \qmlproperty Item Hero::destination
-     * The item the flight ends at.
+    /*!
+       \qmlproperty Item Hero::destination
+       The item the flight ends at.
      */
     property Item destination
-    /*
-     * \qmlproperty int Hero::duration
-     * The length of a flight in milliseconds. Defaults to Units.longDuration.
+    /*!
+       \qmlproperty int Hero::duration
+       The length of a flight in milliseconds. Defaults to Units.longDuration.
      */
     property int duration: Q.Units.longDuration
-    /*
-     * \qmlproperty EasingCurve Hero::easing
-     * The easing curve of a flight, as NumberAnimation.easing (easing.type, ...). In and out
-     * quadratic by default.
+    /*!
+       \qmlproperty EasingCurve Hero::easing
+       The easing curve of a flight, as NumberAnimation.easing (easing.type, ...). In and out
+       quadratic by default.
      */
     property alias easing: flight.easing
-    /*
-     * \qmlproperty bool Hero::opened
-     * Whether the hero is at the destination (after open(), until close()). Read-only.
+    /*!
+       \qmlproperty bool Hero::opened
+       Whether the hero is at the destination (after open(), until close()). Read-only.
      */
     readonly property bool opened: __p.opened
-    /*
-     * \qmlproperty bool Hero::running
-     * Whether a flight is under way. Read-only.
+    /*!
+       \qmlproperty bool Hero::running
+       Whether a flight is under way. Read-only.
      */
     readonly property alias running: flight.running
 
-    /*
-     * \qmlsignal Hero::finished()
-     * A flight came to its end (or was cut short because its destination went away).
+    /*!
+       \qmlsignal Hero::finished()
+       A flight came to its end (or was cut short because its destination went away).
      */
     signal finished()
 
-    /*
-     * \qmlmethod void Hero::open()
-     * Flies from the source to the destination. Nothing happens without both items.
+    /*!
+       \qmlmethod void Hero::open()
+       Flies from the source to the destination. Nothing happens without both items.
      */
     function open() {
         __p.fly(true);
     }
 
-    /*
-     * \qmlmethod void Hero::close()
-     * Flies from the destination back to the source.
+    /*!
+       \qmlmethod void Hero::close()
+       Flies from the destination back to the source.
      */
     function close() {
         __p.fly(false);

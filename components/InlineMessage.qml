@@ -1,41 +1,41 @@
-/*
- * \qmltype InlineMessage
- * \inqmlmodule org.vesk.quillora
- * \since 2.4
- * \brief A coloured bar that tells the user something about the content around it.
- *
- * The \l type picks the colour and the default icon: Information, Positive, Warning or Error
- * (the theme's active, positive, neutral and negative colours). \l text may hold styled text
- * with links, which emit \l linkActivated(), by mouse or, with the message's text focused, by
- * Enter (Left and Right choose among several links). \l actions are buttons in a row that folds
- * into an overflow menu when narrow. Setting \c visible opens and closes the message with an
- * animation of its height, so that what sits under it in a layout moves rather than jumps.
- *
- * \qml
- * Q.InlineMessage {
- *     Layout.fillWidth: true
- *     type: Q.MessageType.Warning
- *     text: qsTr("The file changed on disk. <a href=\"diff\">Show changes</a>")
- *     showCloseButton: true
- *     actions: [ Q.Action { text: qsTr("Reload"); iconName: "view-refresh" } ]
- *     onLinkActivated: showDiff()
- * }
- * \endqml
- */
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 import "private" as P
 
+/*!
+   \qmltype InlineMessage
+   \inqmlmodule org.vesk.quillora
+   \since org.vesk.quillora 2.4
+   \brief A coloured bar that tells the user something about the content around it.
+
+   The \l type picks the colour and the default icon: Information, Positive, Warning or Error
+   (the theme's active, positive, neutral and negative colours). \l text may hold styled text
+   with links, which emit \l linkActivated(), by mouse or, with the message's text focused, by
+   Enter (Left and Right choose among several links). \l actions are buttons in a row that folds
+   into an overflow menu when narrow. Setting \c visible opens and closes the message with an
+   animation of its height, so that what sits under it in a layout moves rather than jumps.
+
+   \qml
+   Q.InlineMessage {
+       Layout.fillWidth: true
+       type: Q.MessageType.Warning
+       text: qsTr("The file changed on disk. <a href=\"diff\">Show changes</a>")
+       showCloseButton: true
+       actions: [ Q.Action { text: qsTr("Reload"); iconName: "view-refresh" } ]
+       onLinkActivated: showDiff()
+   }
+   \endqml
+ */
 QQC2.Control {
     id: root
 
-    /*
-     * \qmlproperty enumeration InlineMessage::Position
-     * \value Inline a framed, rounded bar among other content (default)
-     * \value Header a bar across the top of a page or window, with a line under it
-     * \value Footer a bar across the bottom, with a line above it
+    /*!
+       \qmlproperty enumeration InlineMessage::Position
+       \value Inline a framed, rounded bar among other content (default)
+       \value Header a bar across the top of a page or window, with a line under it
+       \value Footer a bar across the bottom, with a line above it
      */
     enum Position {
         Inline,
@@ -43,50 +43,50 @@ QQC2.Control {
         Footer
     }
 
-    /*
-     * \qmlproperty enumeration InlineMessage::type
-     * A MessageType: Information (default), Positive, Warning or Error.
+    /*!
+       \qmlproperty enumeration InlineMessage::type
+       A MessageType: Information (default), Positive, Warning or Error.
      */
     property int type: Q.MessageType.Information
-    /*
-     * \qmlproperty string InlineMessage::text
-     * The message, as styled text; links in it emit linkActivated().
+    /*!
+       \qmlproperty string InlineMessage::text
+       The message, as styled text; links in it emit linkActivated().
      */
     property string text
-    /*
-     * \qmlproperty group InlineMessage::icon
-     * \c icon.name or \c icon.source: the icon at the leading side; by default the type's icon.
+    /*!
+       \qmlproperty group InlineMessage::icon
+       \c icon.name or \c icon.source: the icon at the leading side; by default the type's icon.
      */
     readonly property P.MessageIcon icon: P.MessageIcon {}
-    /*
-     * \qmlproperty list<QtObject> InlineMessage::actions
-     * Actions shown as buttons under the text, folding into an overflow menu when narrow.
+    /*!
+       \qmlproperty list<QtObject> InlineMessage::actions
+       Actions shown as buttons under the text, folding into an overflow menu when narrow.
      */
     property list<QtObject> actions
-    /*
-     * \qmlproperty bool InlineMessage::showCloseButton
-     * Whether a close button hides the message. False by default.
+    /*!
+       \qmlproperty bool InlineMessage::showCloseButton
+       Whether a close button hides the message. False by default.
      */
     property bool showCloseButton: false
-    /*
-     * \qmlproperty enumeration InlineMessage::position
-     * Where the message sits: InlineMessage.Position.Inline, Header or Footer.
+    /*!
+       \qmlproperty enumeration InlineMessage::position
+       Where the message sits: InlineMessage.Position.Inline, Header or Footer.
      */
     property int position: InlineMessage.Position.Inline
-    /*
-     * \qmlproperty string InlineMessage::hoveredLink
-     * The link under the mouse, or empty. Read-only.
+    /*!
+       \qmlproperty string InlineMessage::hoveredLink
+       The link under the mouse, or empty. Read-only.
      */
     readonly property alias hoveredLink: label.hoveredLink
-    /*
-     * \qmlproperty bool InlineMessage::animating
-     * Whether the message is opening or closing. Read-only.
+    /*!
+       \qmlproperty bool InlineMessage::animating
+       Whether the message is opening or closing. Read-only.
      */
     readonly property bool animating: openAnimation.running
 
-    /*
-     * \qmlsignal InlineMessage::linkActivated(string link)
-     * A link of the text was clicked or activated with Enter.
+    /*!
+       \qmlsignal InlineMessage::linkActivated(string link)
+       The link \a link of the text was clicked or activated with Enter.
      */
     signal linkActivated(string link)
 

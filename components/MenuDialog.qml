@@ -6,7 +6,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype MenuDialog
     \inqmlmodule org.vesk.quillora
-    \since 2.19
+    \since org.vesk.quillora 2.19
     \brief A dialog that offers a list of actions as large rows.
 
     Triggering a row triggers its action and closes the dialog. Hidden actions take no row,

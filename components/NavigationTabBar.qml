@@ -6,7 +6,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype NavigationTabBar
     \inqmlmodule org.vesk.quillora
-    \since 2.19
+    \since org.vesk.quillora 2.19
     \brief A bar of tabs along the bottom of a phone's window, one per action.
 
     Each visible action is a NavigationTabButton, its icon above its text, all equally wide.

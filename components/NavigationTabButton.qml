@@ -5,7 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype NavigationTabButton
     \inqmlmodule org.vesk.quillora
-    \since 2.19
+    \since org.vesk.quillora 2.19
     \brief A tab of a NavigationTabBar: an icon above its text.
 
     The checked tab is drawn in the highlight colour with a bar along its top edge. A

@@ -7,7 +7,7 @@ import "private" as P
 /*!
     \qmltype OverlaySheet
     \inqmlmodule org.vesk.quillora
-    \since 2.0
+    \since org.vesk.quillora 2.0
     \brief A sheet over the page for content that may be long, such as a list.
 
     The sheet has a title row (the \l title, or an item of its own in \l header, and a close

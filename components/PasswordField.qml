@@ -5,7 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype PasswordField
     \inqmlmodule org.vesk.quillora
-    \since 2.8
+    \since org.vesk.quillora 2.8
     \brief A field for a password, hidden unless the user shows it.
 
     The eye button at the trailing edge shows and hides the text.

@@ -1,78 +1,78 @@
-/*
- * \qmltype PlaceholderMessage
- * \inqmlmodule org.vesk.quillora
- * \since 2.12
- * \brief A centred message for a view that has nothing to show.
- *
- * An icon, a \l text, an optional \l explanation and an optional button for a
- * \l helpfulAction that fills the view. The \l type Actionable makes the message inviting
- * (full-strength text, for "Add your first account"); Informational (default) greys it out
- * (for "No results"). Centre it in the view and give it a width.
- *
- * \qml
- * ListView {
- *     model: accounts
- *     Q.PlaceholderMessage {
- *         anchors.centerIn: parent
- *         width: parent.width - Q.Units.gridUnit * 4
- *         visible: parent.count === 0
- *         icon.name: "list-add"
- *         text: qsTr("No accounts yet")
- *         type: Q.PlaceholderMessage.Type.Actionable
- *         helpfulAction: Q.Action { text: qsTr("Add Account"); iconName: "list-add" }
- *     }
- * }
- * \endqml
- */
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 import "private" as P
 
+/*!
+   \qmltype PlaceholderMessage
+   \inqmlmodule org.vesk.quillora
+   \since org.vesk.quillora 2.12
+   \brief A centred message for a view that has nothing to show.
+
+   An icon, a \l text, an optional \l explanation and an optional button for a
+   \l helpfulAction that fills the view. The \l type Actionable makes the message inviting
+   (full-strength text, for "Add your first account"); Informational (default) greys it out
+   (for "No results"). Centre it in the view and give it a width.
+
+   \qml
+   ListView {
+       model: accounts
+       Q.PlaceholderMessage {
+           anchors.centerIn: parent
+           width: parent.width - Q.Units.gridUnit * 4
+           visible: parent.count === 0
+           icon.name: "list-add"
+           text: qsTr("No accounts yet")
+           type: Q.PlaceholderMessage.Type.Actionable
+           helpfulAction: Q.Action { text: qsTr("Add Account"); iconName: "list-add" }
+       }
+   }
+   \endqml
+ */
 ColumnLayout {
     id: root
 
-    /*
-     * \qmlproperty enumeration PlaceholderMessage::Type
-     * \value Actionable the user can do something about it; the text is shown at full strength
-     * \value Informational it is only a state; the text is greyed out
+    /*!
+       \qmlproperty enumeration PlaceholderMessage::Type
+       \value Actionable the user can do something about it; the text is shown at full strength
+       \value Informational it is only a state; the text is greyed out
      */
     enum Type {
         Actionable,
         Informational
     }
 
-    /*
-     * \qmlproperty string PlaceholderMessage::text
-     * The message, a short sentence.
+    /*!
+       \qmlproperty string PlaceholderMessage::text
+       The message, a short sentence.
      */
     property string text
-    /*
-     * \qmlproperty string PlaceholderMessage::explanation
-     * More about it, in smaller text under the message (styled text; links emit linkActivated).
+    /*!
+       \qmlproperty string PlaceholderMessage::explanation
+       More about it, in smaller text under the message (styled text; links emit linkActivated).
      */
     property string explanation
-    /*
-     * \qmlproperty group PlaceholderMessage::icon
-     * \c icon.name or \c icon.source, \c icon.width, \c icon.height: the icon above the text.
-     * None by default.
+    /*!
+       \qmlproperty group PlaceholderMessage::icon
+       \c icon.name or \c icon.source, \c icon.width, \c icon.height: the icon above the text.
+       None by default.
      */
     readonly property P.MessageIcon icon: P.MessageIcon {}
-    /*
-     * \qmlproperty enumeration PlaceholderMessage::type
-     * PlaceholderMessage.Type.Informational (default) or Actionable.
+    /*!
+       \qmlproperty enumeration PlaceholderMessage::type
+       PlaceholderMessage.Type.Informational (default) or Actionable.
      */
     property int type: PlaceholderMessage.Type.Informational
-    /*
-     * \qmlproperty Action PlaceholderMessage::helpfulAction
-     * An action shown as a button under the text; hidden when null or not visible.
+    /*!
+       \qmlproperty Action PlaceholderMessage::helpfulAction
+       An action shown as a button under the text; hidden when null or not visible.
      */
     property QtObject helpfulAction
 
-    /*
-     * \qmlsignal PlaceholderMessage::linkActivated(string link)
-     * A link in the explanation was activated.
+    /*!
+       \qmlsignal PlaceholderMessage::linkActivated(string link)
+       The link \a link in the explanation was activated.
      */
     signal linkActivated(string link)
 

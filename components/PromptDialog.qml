@@ -7,7 +7,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype PromptDialog
     \inqmlmodule org.vesk.quillora
-    \since 2.19
+    \since org.vesk.quillora 2.19
     \brief A dialog asking a simple question, with an explanation.
 
     The \l subtitle explains the question; \l dialogType colours the dialog for information,

@@ -5,7 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype SearchField
     \inqmlmodule org.vesk.quillora
-    \since 2.8
+    \since org.vesk.quillora 2.8
     \brief A field for search terms, with a search icon and a clear button.
 
     With \l autoAccept the field emits \c accepted as the text changes, so that a view can

@@ -1,24 +1,24 @@
-/*
- * \qmltype SelectableLabel
- * \inqmlmodule org.vesk.quillora
- * \since 2.20
- * \brief Text that looks like a Label but can be selected and copied.
- *
- * A read-only TextArea without a frame: the user selects with the mouse, by touch or with
- * Shift and the arrow keys, copies with Ctrl+C or from its context menu, and activates links
- * with a click.
- *
- * \qml
- * Q.SelectableLabel {
- *     Layout.fillWidth: true
- *     text: qsTr("Order number: 2027-0042")
- * }
- * \endqml
- */
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
+/*!
+   \qmltype SelectableLabel
+   \inqmlmodule org.vesk.quillora
+   \since org.vesk.quillora 2.20
+   \brief Text that looks like a Label but can be selected and copied.
+
+   A read-only TextArea without a frame: the user selects with the mouse, by touch or with
+   Shift and the arrow keys, copies with Ctrl+C or from its context menu, and activates links
+   with a click.
+
+   \qml
+   Q.SelectableLabel {
+       Layout.fillWidth: true
+       text: qsTr("Order number: 2027-0042")
+   }
+   \endqml
+ */
 QQC2.TextArea {
     id: root
 

@@ -1,30 +1,30 @@
-/*
- * \qmltype UrlButton
- * \inqmlmodule org.vesk.quillora
- * \since 2.6
- * \brief A link that opens a URL, with "Copy Link" in its context menu.
- *
- * A click (or Enter) opens \l url with the system's handler; the right mouse button, a long
- * press or the Menu key open a menu with "Copy Link". The link shows the URL itself unless
- * \c text says otherwise.
- *
- * \qml
- * Q.UrlButton {
- *     url: "https://example.org/help"
- * }
- * \endqml
- */
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 import org.vesk.quillora.private 2.6 as QP
 
+/*!
+   \qmltype UrlButton
+   \inqmlmodule org.vesk.quillora
+   \since org.vesk.quillora 2.6
+   \brief A link that opens a URL, with "Copy Link" in its context menu.
+
+   A click (or Enter) opens \l url with the system's handler; the right mouse button, a long
+   press or the Menu key open a menu with "Copy Link". The link shows the URL itself unless
+   \c text says otherwise.
+
+   \qml
+   Q.UrlButton {
+       url: "https://example.org/help"
+   }
+   \endqml
+ */
 Q.LinkButton {
     id: root
 
-    /*
-     * \qmlproperty string UrlButton::url
-     * The address opened by a click and copied by "Copy Link".
+    /*!
+       \qmlproperty string UrlButton::url
+       The address opened by a click and copied by "Copy Link".
      */
     property string url
 

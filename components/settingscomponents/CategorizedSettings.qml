@@ -6,7 +6,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype CategorizedSettings
     \inqmlmodule org.vesk.quillora
-    \since 2.18
+    \since org.vesk.quillora 2.18
     \brief A settings window: a list of categories and the page of the chosen one.
 
     Wide, the list stands beside the page of the current category. Narrow, the list fills

@@ -5,7 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype GenericSettingsPage
     \inqmlmodule org.vesk.quillora
-    \since 2.18
+    \since org.vesk.quillora 2.18
     \brief A settings page that hosts a settings module and scrolls it.
 
     The title comes from the \l action that opened it; \l module is the content, a URL of a

@@ -4,7 +4,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype SettingAction
     \inqmlmodule org.vesk.quillora
-    \since 2.18
+    \since org.vesk.quillora 2.18
     \brief A category of a CategorizedSettings window.
 
     Its \c text and \c icon show in the list of categories; \l page is shown when the

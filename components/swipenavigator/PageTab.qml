@@ -5,7 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype PageTab
     \inqmlmodule org.vesk.quillora
-    \since 2.17
+    \since org.vesk.quillora 2.17
     \brief The tab of one page of a SwipeNavigator.
 
     Shows the page's icon and title, a progress bar while \l progress is a number, and a

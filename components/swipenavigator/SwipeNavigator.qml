@@ -6,7 +6,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype SwipeNavigator
     \inqmlmodule org.vesk.quillora
-    \since 2.13
+    \since org.vesk.quillora 2.13
     \brief Pages side by side, reached by swiping or by their tabs.
 
     Each page (default property) gets a PageTab with its \c title and, when the page has
