@@ -8,6 +8,7 @@ import "private" as P
 /*!
     \qmltype AboutItem
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-pages
     \since org.vesk.quillora 2.19
     \brief The information about an application: name, version, people, licences.
 

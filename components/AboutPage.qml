@@ -5,6 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype AboutPage
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-pages
     \since org.vesk.quillora 2.6
     \brief A page showing an AboutItem, scrolling when it is long.
 

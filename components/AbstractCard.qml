@@ -7,6 +7,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
    \qmltype AbstractCard
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.4
    \brief The frame of a card: a raised, rounded surface with a header, content and a footer.
 

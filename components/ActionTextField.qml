@@ -6,6 +6,7 @@ import "private" as P
 /*!
     \qmltype ActionTextField
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-content
     \since org.vesk.quillora 2.7
     \brief A text field with actions shown as icon buttons inside it.
 

@@ -7,6 +7,7 @@ import org.vesk.quillora.private 2.14 as QP
 /*!
    \qmltype Avatar
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.13
    \brief A round picture of a person, with initials or an icon when there is no picture.
 

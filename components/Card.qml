@@ -6,6 +6,7 @@ import "private" as P
 /*!
    \qmltype Card
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.4
    \brief A card with a banner, content and a row of actions.
 

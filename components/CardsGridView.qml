@@ -6,6 +6,7 @@ import "private" as P
 /*!
    \qmltype CardsGridView
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.4
    \brief A grid view of cards whose column count follows its width.
 

@@ -5,6 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
    \qmltype CardsListView
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.4
    \brief A list of cards, one under the other, spaced and centred.
 

@@ -6,6 +6,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
    \qmltype Chip
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.19
    \brief A compact pill with an icon, a text and an optional close button.
 

@@ -8,6 +8,7 @@ import "private" as P
 /*!
     \qmltype Dialog
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-navigation
     \since org.vesk.quillora 2.19
     \brief A modal dialog with a title, scrollable content and buttons.
 

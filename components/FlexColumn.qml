@@ -5,6 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
    \qmltype FlexColumn
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.14
    \brief A column of content that stays readable on wide screens.
 

@@ -5,6 +5,7 @@ import "private" as P
 /*!
     \qmltype FormLayout
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-layouts
     \since org.vesk.quillora 2.3
     \brief A two-column form built from the FormData of its children.
 

@@ -5,6 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
    \qmltype Hero
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.15
    \brief A shared-element transition: an item that seems to fly from one place to another.
 

@@ -7,6 +7,7 @@ import "private" as P
 /*!
    \qmltype InlineMessage
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.4
    \brief A coloured bar that tells the user something about the content around it.
 

@@ -5,6 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
    \qmltype LinkButton
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.6
    \brief A piece of text that acts as a link.
 

@@ -6,6 +6,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
    \qmltype LoadingPlaceholder
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.19
    \brief A placeholder that shows that content is on its way.
 

@@ -6,6 +6,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype MenuDialog
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-navigation
     \since org.vesk.quillora 2.19
     \brief A dialog that offers a list of actions as large rows.
 

@@ -6,6 +6,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype NavigationTabBar
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-navigation
     \since org.vesk.quillora 2.19
     \brief A bar of tabs along the bottom of a phone's window, one per action.
 

@@ -5,6 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype NavigationTabButton
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-navigation
     \since org.vesk.quillora 2.19
     \brief A tab of a NavigationTabBar: an icon above its text.
 

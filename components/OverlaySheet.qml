@@ -7,6 +7,7 @@ import "private" as P
 /*!
     \qmltype OverlaySheet
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-navigation
     \since org.vesk.quillora 2.0
     \brief A sheet over the page for content that may be long, such as a list.
 

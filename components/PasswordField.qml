@@ -5,6 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype PasswordField
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-content
     \since org.vesk.quillora 2.8
     \brief A field for a password, hidden unless the user shows it.
 

@@ -7,6 +7,7 @@ import "private" as P
 /*!
    \qmltype PlaceholderMessage
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.12
    \brief A centred message for a view that has nothing to show.
 

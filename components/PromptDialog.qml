@@ -7,6 +7,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype PromptDialog
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-navigation
     \since org.vesk.quillora 2.19
     \brief A dialog asking a simple question, with an explanation.
 

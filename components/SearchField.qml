@@ -5,6 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype SearchField
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-content
     \since org.vesk.quillora 2.8
     \brief A field for search terms, with a search icon and a clear button.
 

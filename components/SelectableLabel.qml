@@ -5,6 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
    \qmltype SelectableLabel
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.20
    \brief Text that looks like a Label but can be selected and copied.
 

@@ -4,6 +4,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
    \qmltype ShadowedImage
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.12
    \brief An image with rounded corners, a border and a shadow.
 

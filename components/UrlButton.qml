@@ -6,6 +6,7 @@ import org.vesk.quillora.private 2.6 as QP
 /*!
    \qmltype UrlButton
    \inqmlmodule org.vesk.quillora
+   \ingroup quillora-content
    \since org.vesk.quillora 2.6
    \brief A link that opens a URL, with "Copy Link" in its context menu.
 

@@ -6,6 +6,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype CategorizedSettings
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-pages
     \since org.vesk.quillora 2.18
     \brief A settings window: a list of categories and the page of the chosen one.
 

@@ -5,6 +5,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype GenericSettingsPage
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-pages
     \since org.vesk.quillora 2.18
     \brief A settings page that hosts a settings module and scrolls it.
 

@@ -4,6 +4,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype SettingAction
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-pages
     \since org.vesk.quillora 2.18
     \brief A category of a CategorizedSettings window.
 

@@ -6,6 +6,7 @@ import org.vesk.quillora 2.20 as Q
 /*!
     \qmltype SwipeNavigator
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-navigation
     \since org.vesk.quillora 2.13
     \brief Pages side by side, reached by swiping or by their tabs.
 

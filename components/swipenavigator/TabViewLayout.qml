@@ -5,6 +5,7 @@ import QtQuick.Controls 2.15 as QQC2
 /*!
     \qmltype TabViewLayout
     \inqmlmodule org.vesk.quillora
+    \ingroup quillora-navigation
     \since org.vesk.quillora 2.17
     \brief The layout of a tabbed view: a bar along the top or the bottom, content filling the rest.
 
