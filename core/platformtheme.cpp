@@ -807,3 +807,224 @@ void PlatformTheme::runColorsNotification(PlatformTheme *theme, ThemeUpdateQueue
 }
 
 } // namespace Quillora
+
+/*!
+    \qmltype Theme
+    \instantiates Quillora::PlatformTheme
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-theme
+    \since org.vesk.quillora 2.2
+    \brief The colours, fonts and palette of an item, inherited from its parents.
+
+    Attached to any item or window as \c Theme. An item takes the colours of the nearest item
+    above it that chooses a colour set (with \l inherit set to \c false), so a whole
+    subtree is themed by one assignment, and follows the desktop's colour scheme as it changes.
+    The colours depend on \l colorSet (what kind of surface the item is) and \l colorGroup
+    (whether its window is active); the active style fills them in.
+
+    Writing a colour sets a custom colour for this item and the items that inherit from it;
+    assigning \c undefined resets it to the style's colour.
+
+    \qml
+    import QtQuick 2.15
+    import org.vesk.quillora 2.20 as Q
+
+    Rectangle {
+        Q.Theme.colorSet: Q.Theme.View
+        Q.Theme.inherit: false
+        color: Q.Theme.backgroundColor
+
+        Text {
+            // Inherits the View colour set of the rectangle.
+            text: qsTr("Inbox")
+            color: Q.Theme.textColor
+            font: Q.Theme.defaultFont
+        }
+    }
+    \endqml
+
+    Import 2.0 and 2.1 had a \c Theme singleton in its place, now deprecated.
+*/
+
+/*!
+    \qmlattachedproperty enumeration Theme::colorSet
+    The kind of surface the item is, which picks its colours:
+    \value Theme.View         the background of lists, text fields and other content views
+    \value Theme.Window       the background of windows and pages (the default)
+    \value Theme.Button       push buttons and other buttons
+    \value Theme.Selection    selected items
+    \value Theme.Tooltip      tool tips
+    \value Theme.Complementary surfaces in the opposite brightness, such as a dark drawer in a
+           light application
+    \value Theme.Header       headers and toolbars at the top of a window
+
+    The set shows once the item stops inheriting (\l inherit \c false); while it inherits, the
+    item shows the set of the nearest ancestor that does not.
+*/
+
+/*!
+    \qmlattachedproperty enumeration Theme::colorGroup
+    Which state's colours the item shows:
+    \value Theme.Active   the colours of an active window (the default)
+    \value Theme.Normal   the same as \c Theme.Active
+    \value Theme.Inactive the colours of an inactive window
+    \value Theme.Disabled the colours of disabled controls
+    Items that inherit follow the group of the item they inherit from.
+*/
+
+/*!
+    \qmlattachedproperty bool Theme::inherit
+    Whether the item takes its colours from the nearest ancestor theme that does not inherit:
+    \c true by default. Set it to \c false to give a subtree a \l colorSet of its own.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::textColor
+    The colour of ordinary text. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::disabledTextColor
+    The colour of the text of disabled controls. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::highlightedTextColor
+    The colour of text over \l highlightColor, such as a selected row. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::activeTextColor
+    The colour of text that shows something active or needing attention. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::linkColor
+    The colour of links. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::visitedLinkColor
+    The colour of visited links. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::negativeTextColor
+    The colour of text that reports an error or a destructive choice. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::neutralTextColor
+    The colour of text that warns. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::positiveTextColor
+    The colour of text that reports success. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::backgroundColor
+    The background of the item's colour set: the window, a view, a button. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::alternateBackgroundColor
+    The background of every other row of a list, and of areas set apart from \l backgroundColor. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::highlightColor
+    The background of selected items and the accent colour of controls. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::activeBackgroundColor
+    The background of something active, behind \l activeTextColor. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::linkBackgroundColor
+    The background behind a link. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::visitedLinkBackgroundColor
+    The background behind a visited link. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::negativeBackgroundColor
+    The background of an error message, behind \l negativeTextColor. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::neutralBackgroundColor
+    The background of a warning, behind \l neutralTextColor. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::positiveBackgroundColor
+    The background of a success message, behind \l positiveTextColor. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::focusColor
+    The colour of the frame that shows keyboard focus. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty color Theme::hoverColor
+    The colour that shows the pointer is over an item. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    assigning a colour sets a custom one, \c undefined resets it.
+*/
+
+/*!
+    \qmlattachedproperty font Theme::defaultFont
+    \readonly
+    The font of ordinary text: the application font unless the style chooses another.
+*/
+
+/*!
+    \qmlattachedproperty font Theme::smallFont
+    \readonly
+    A smaller font, for captions and secondary text.
+*/
+
+/*!
+    \qmlattachedproperty palette Theme::palette
+    \readonly
+    The colours as a \c palette, to assign to the \c palette property of Qt Quick Controls
+    so that they draw in the theme's colours.
+*/
+
+/*!
+    \qmlattachedsignal Theme::colorsChanged()
+    Emitted once for any change of the item's colours, whether the style, the colour set, the
+    colour group or a custom colour changed. Every colour property notifies through it.
+*/
+
+/*!
+    \qmlattachedmethod icon Theme::iconFromTheme(string name, color customColor)
+    Returns the icon called \a name from the icon theme, tinted with \a customColor when the
+    style supports tinting and the colour is not transparent (the default).
+*/

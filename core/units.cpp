@@ -354,3 +354,151 @@ qreal Units::fontLineHeight() const
 }
 
 } // namespace Quillora
+
+/*!
+    \qmltype Units
+    \instantiates Quillora::Units
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-theme
+    \since org.vesk.quillora 2.0
+    \brief The sizes, spacings and durations that the components share.
+
+    A singleton. The grid unit is the line height of the application font, and the spacings
+    derive from it, so that a layout sized in units follows the user's font size; they keep
+    following the font until one of them is written. Durations are for animations: use them
+    rather than numbers of one's own, so that the whole interface moves at one pace.
+
+    \qml
+    import QtQuick 2.15
+    import org.vesk.quillora 2.20 as Q
+
+    Rectangle {
+        implicitWidth: Q.Units.gridUnit * 10
+        implicitHeight: Q.Units.gridUnit * 2 + Q.Units.largeSpacing
+        Behavior on opacity { NumberAnimation { duration: Q.Units.shortDuration } }
+        Q.Icon {
+            anchors.centerIn: parent
+            width: Q.Units.iconSizes.smallMedium
+            height: width
+            source: "document-open"
+        }
+    }
+    \endqml
+
+    A style plug-in may supply its own units object; the defaults below are this one's.
+*/
+
+/*!
+    \qmlproperty int Units::gridUnit
+    The basic unit of length of the components: the line height of the application font, in
+    logical pixels. It follows font changes until it is written.
+*/
+
+/*!
+    \qmlproperty IconSizes Units::iconSizes
+    \readonly
+    The standard icon sizes:
+    \table
+    \header \li Property \li Size
+    \row \li \c iconSizes.small \li 16
+    \row \li \c iconSizes.smallMedium \li 22
+    \row \li \c iconSizes.medium \li 32
+    \row \li \c iconSizes.large \li 48
+    \row \li \c iconSizes.huge \li 64
+    \row \li \c iconSizes.enormous \li 128
+    \row \li \c iconSizes.sizeForLabels \li the size of these nearest below the font's line
+         height, to sit beside a line of text
+    \endtable
+    \c{iconSizes.roundedIconSize(size)} rounds a size from 16 to 63 down to the nearest
+    standard size (16, 22, 32 or 48) and returns others unchanged.
+*/
+
+/*!
+    \qmlproperty int Units::smallSpacing
+    The space between closely related items: a quarter of \l gridUnit unless written.
+*/
+
+/*!
+    \qmlproperty int Units::mediumSpacing
+    One and a half times \l smallSpacing (rounded) unless written.
+*/
+
+/*!
+    \qmlproperty int Units::largeSpacing
+    The space between groups of items: twice \l smallSpacing unless written.
+*/
+
+/*!
+    \qmlproperty real Units::devicePixelRatio
+    \readonly
+    \deprecated
+    1 whenever Qt's own high-DPI scaling is in use, which it always is in Qt 5.15 applications
+    that enable it; otherwise the ratio of the font's pixel size to its point size.
+*/
+
+/*!
+    \qmlproperty int Units::veryLongDuration
+    The duration of long, deliberate animations, in milliseconds: 400 by default.
+*/
+
+/*!
+    \qmlproperty int Units::longDuration
+    The duration of most animations that move or open something, in milliseconds: 200 by
+    default.
+*/
+
+/*!
+    \qmlproperty int Units::shortDuration
+    The duration of small transitions, such as a hover highlight, in milliseconds: 100 by
+    default.
+*/
+
+/*!
+    \qmlproperty int Units::veryShortDuration
+    The duration of the quickest feedback, in milliseconds: 50 by default.
+*/
+
+/*!
+    \qmlproperty int Units::humanMoment
+    The time a person takes to notice and read a short message, in milliseconds: 2000 by
+    default. Use it for transient notices and for how long to wait before acting on a pause.
+*/
+
+/*!
+    \qmlproperty int Units::toolTipDelay
+    How long the pointer rests on an item before its tool tip shows, in milliseconds: 700 by
+    default.
+*/
+
+/*!
+    \qmlproperty int Units::wheelScrollLines
+    \readonly
+    \deprecated
+    The number of lines one wheel notch scrolls, as the platform sets it. Use
+    \c Qt.styleHints.wheelScrollLines instead.
+*/
+
+/*!
+    \qmlproperty QtObject Units::fontMetrics
+    \readonly
+    \deprecated
+    A \l [QML] {QtQuick::FontMetrics}{FontMetrics} object of the application font, made on first
+    use. Its \c roundedIconSize() warns and forwards to \c{iconSizes.roundedIconSize()}.
+*/
+
+/*!
+    \qmlproperty int Units::maximumInteger
+    \readonly
+    The largest value an \c int property can hold, for code that needs "no limit".
+*/
+
+/*!
+    \class Quillora::Units
+    \inmodule QN5Quillora2
+    \inheaderfile Quillora/units.h
+    \brief The object behind the QML singleton \l [QML] Units.
+
+    The grid unit and the spacings follow the application font until any of them is written;
+    \c wheelScrollLines follows the platform until setWheelScrollLines() is called. A style
+    plug-in may supply its own instance.
+*/

@@ -11,7 +11,7 @@
 #
 #   cmake -DQDOC=<qdoc> -DSOURCE_DIR=<checkout> -DOUTPUT_DIR=<html> -DQT_DOC_DIR=<Qt's docs>
 #         -DQT_VERSION=<x.y.z> -DVERSION=<framework version> -DQMLTYPES=<plugins.qmltypes>
-#         -DHEADERS="<installed header>|..." [-DCHECK=ON] -P qdoc.cmake
+#         -DHEADERS="<installed header>|..." -DINCLUDE_DIRS="<dir>|..." [-DCHECK=ON] -P qdoc.cmake
 cmake_minimum_required(VERSION 3.16)
 
 # What qdoc's global configuration of Qt reads from the environment.
@@ -24,10 +24,16 @@ set(ENV{QT_VERSION_TAG} "${qtTag}")
 set(ENV{BUILDDIR} "${OUTPUT_DIR}")
 set(ENV{QUILLORA_VERSION} "${VERSION}")
 
+set(includeArguments)
+string(REPLACE "|" ";" INCLUDE_DIRS "${INCLUDE_DIRS}")
+foreach(dir IN LISTS INCLUDE_DIRS)
+    list(APPEND includeArguments "-I${dir}")
+endforeach()
+
 file(REMOVE_RECURSE "${OUTPUT_DIR}")
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
 execute_process(
-    COMMAND "${QDOC}" -indexdir "${QT_DOC_DIR}" -outputdir "${OUTPUT_DIR}" "${SOURCE_DIR}/docs/quillora.qdocconf"
+    COMMAND "${QDOC}" ${includeArguments} -indexdir "${QT_DOC_DIR}" -outputdir "${OUTPUT_DIR}" "${SOURCE_DIR}/docs/quillora.qdocconf"
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)
