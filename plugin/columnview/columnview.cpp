@@ -1276,3 +1276,275 @@ void ColumnView::endDrag(bool snap)
 // The meta-object code uses QList<QObject *> (visibleItems), which QQmlContext declares to the
 // meta-type system: compiled here, after that declaration, rather than among other moc files.
 #include "moc_columnview.cpp"
+
+/*!
+    \qmltype ColumnView
+    \instantiates ColumnView
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-columnview
+    \since org.vesk.quillora 2.7
+    \inherits Item
+    \brief A horizontal stack of pages, showing as many columns side by side as fit.
+
+    On a phone it shows one column at a time; on a wider window, as many as fit. It scrolls to
+    the \l currentIndex and follows swipes, snapping to a column boundary when the finger
+    lifts; with \l acceptsMouse a mouse drags it too. Columns come from the view's children,
+    from a \l Repeater inside it, or from addItem(), insertItem() and replaceItem(). How wide
+    a column is follows \l columnResizeMode and the attached properties of the column.
+
+    A removed column that a script created without a parent is destroyed; any other goes back
+    to the visual parent it had before. Keep a reference to pages made with
+    \c{createObject(null)} until the view has them: a visual parent does not protect them from
+    the garbage collector.
+
+    \qml
+    import QtQuick 2.15
+    import org.vesk.quillora 2.20 as Q
+
+    Q.ColumnView {
+        id: pages
+        anchors.fill: parent
+        columnWidth: Q.Units.gridUnit * 16
+
+        Rectangle { color: "steelblue"; Q.ColumnView.pinned: true }
+        Rectangle { color: "tomato" }
+    }
+    \endqml
+
+    To push a page later: \c{pages.addItem(page); pages.currentIndex = pages.count - 1}.
+
+    Attached to a column, \c ColumnView tells the column its place and lets it ask for a width,
+    pinning and gestures of its own; by default the last column fills the width left and keeps
+    one column width free beside it.
+*/
+
+/*!
+    \qmlproperty enumeration ColumnView::columnResizeMode
+    How wide the columns are:
+    \value ColumnView.FixedColumns   every column is \l columnWidth wide, at most the view's
+                                     width (the default)
+    \value ColumnView.DynamicColumns every column takes its implicit width, at most the view's
+                                     width
+    \value ColumnView.SingleColumn   every column is as wide as the view, one shows at a time
+*/
+
+/*!
+    \qmlproperty real ColumnView::columnWidth
+    The width of a column in \c ColumnView.FixedColumns mode: 20 grid units
+    (\l {Units::gridUnit}{Units.gridUnit}) until written.
+*/
+
+/*!
+    \qmlproperty int ColumnView::count
+    \readonly
+    The number of columns.
+*/
+
+/*!
+    \qmlproperty int ColumnView::currentIndex
+    The index of the current column, which the view scrolls into sight; -1 when there is none.
+*/
+
+/*!
+    \qmlproperty Item ColumnView::currentItem
+    \readonly
+    The column at \l currentIndex; null when there is none.
+*/
+
+/*!
+    \qmlproperty Item ColumnView::contentItem
+    \readonly
+    The item that holds the columns and moves when the view scrolls.
+*/
+
+/*!
+    \qmlproperty real ColumnView::contentX
+    The horizontal position of the content, as for a \l Flickable: 0 shows the first column at
+    the left edge. Writing it scrolls without animation.
+*/
+
+/*!
+    \qmlproperty real ColumnView::contentWidth
+    \readonly
+    The width of all columns together.
+*/
+
+/*!
+    \qmlproperty real ColumnView::topPadding
+    The space above the columns' content: 0 by default.
+*/
+
+/*!
+    \qmlproperty real ColumnView::bottomPadding
+    The space below the columns' content: 0 by default.
+*/
+
+/*!
+    \qmlproperty int ColumnView::scrollDuration
+    The duration of the scrolling animation in milliseconds: \l {Units::longDuration}
+    {Units.longDuration} until written.
+*/
+
+/*!
+    \qmlproperty bool ColumnView::separatorVisible
+    Whether a separator line is drawn between columns: \c true by default.
+*/
+
+/*!
+    \qmlproperty list<Item> ColumnView::visibleItems
+    \readonly
+    The columns that show in the viewport, in index order.
+*/
+
+/*!
+    \qmlproperty Item ColumnView::firstVisibleItem
+    \readonly
+    The first column of \l visibleItems; null when none shows.
+*/
+
+/*!
+    \qmlproperty Item ColumnView::lastVisibleItem
+    \readonly
+    The last column of \l visibleItems; null when none shows.
+*/
+
+/*!
+    \qmlproperty bool ColumnView::dragging
+    \readonly
+    Whether a horizontal drag is in progress.
+*/
+
+/*!
+    \qmlproperty bool ColumnView::moving
+    \readonly
+    Whether the content moves: turned on when a drag starts or ends, off when the content
+    stops sliding.
+*/
+
+/*!
+    \qmlproperty bool ColumnView::interactive
+    Whether gestures scroll the view: \c true by default.
+*/
+
+/*!
+    \qmlproperty bool ColumnView::acceptsMouse
+    Whether a mouse drags the view as a finger does: \c false by default. Touch always does.
+*/
+
+/*!
+    \qmlproperty list<Item> ColumnView::contentChildren
+    \readonly
+    The columns, in order.
+*/
+
+/*!
+    \qmlproperty list<QtObject> ColumnView::contentData
+    \readonly
+    \default
+    The view's children: items become columns, other objects (a \l Repeater's model, timers)
+    are kept.
+*/
+
+/*!
+    \qmlsignal ColumnView::itemInserted(int position, Item item)
+    Emitted when \a item became a column at \a position.
+*/
+
+/*!
+    \qmlsignal ColumnView::itemRemoved(Item item)
+    Emitted when \a item stopped being a column.
+*/
+
+/*!
+    \qmlmethod void ColumnView::addItem(Item item)
+    Appends \a item as the last column.
+*/
+
+/*!
+    \qmlmethod void ColumnView::insertItem(int pos, Item item)
+    Inserts \a item at \a pos, bounded to the columns there are.
+*/
+
+/*!
+    \qmlmethod void ColumnView::replaceItem(int pos, Item item)
+    Puts \a item in the place of the column at \a pos, which is removed.
+*/
+
+/*!
+    \qmlmethod void ColumnView::moveItem(int from, int to)
+    Moves the column at \a from to \a to.
+*/
+
+/*!
+    \qmlmethod Item ColumnView::removeItem(var item)
+    Removes a column, given as an item or as an index in \a item; returns it, or null when
+    nothing was removed.
+*/
+
+/*!
+    \qmlmethod Item ColumnView::pop(Item item)
+    Removes the columns after \a item, or only the last one when \a item is null; returns the
+    last one removed.
+*/
+
+/*!
+    \qmlmethod void ColumnView::clear()
+    Removes every column.
+*/
+
+/*!
+    \qmlmethod bool ColumnView::containsItem(Item item)
+    Returns whether \a item is one of the columns.
+*/
+
+/*!
+    \qmlmethod Item ColumnView::itemAt(real x, real y)
+    The column at (\a x, \a y) in content coordinates, topmost first; null when there is none.
+*/
+
+/*!
+    \qmlattachedproperty int ColumnView::index
+    The position of the column in its view; -1 when the item is not a column.
+*/
+
+/*!
+    \qmlattachedproperty bool ColumnView::fillWidth
+    Whether the column takes the width left beside \l reservedSpace. By default the last column
+    of the view does and the others do not; writing it ends the default.
+*/
+
+/*!
+    \qmlattachedproperty real ColumnView::reservedSpace
+    The width a \l fillWidth column leaves free beside it: one column width by default;
+    writing it ends the default.
+*/
+
+/*!
+    \qmlattachedproperty bool ColumnView::preventStealing
+    Whether the view leaves gestures over this column to the column: \c false by default.
+*/
+
+/*!
+    \qmlattachedproperty bool ColumnView::pinned
+    Whether the column stays at the viewport's edge while its place is scrolled away:
+    \c false by default.
+*/
+
+/*!
+    \qmlattachedproperty ColumnView ColumnView::view
+    \readonly
+    The view the item is a column of; null when it is none.
+*/
+
+/*!
+    \qmlattachedproperty bool ColumnView::inViewport
+    \readonly
+    Whether the column shows, wholly or in part, in the viewport.
+*/
+
+/*!
+    \qmlattachedsignal ColumnView::scrollIntention(ScrollIntentionEvent event)
+    Emitted when a gesture moves over the column, before the view scrolls. \a event carries
+    the movement since the previous event of the gesture, in view coordinates, as \c delta;
+    set its \c accepted to \c true to keep the view from scrolling.
+*/
