@@ -79,6 +79,7 @@ OverlayDrawer {
         Q.Heading {
             text: root.title
             level: 2
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
             Layout.fillWidth: true

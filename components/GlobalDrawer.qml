@@ -175,6 +175,7 @@ OverlayDrawer {
                     visible: !root.collapsed && topContentColumn.children.length > 0
                     spacing: Q.Units.smallSpacing
                     Layout.fillWidth: true
+                    Layout.margins: Q.Units.largeSpacing
                 }
                 P.DrawerActionList {
                     id: menu
@@ -198,6 +199,7 @@ OverlayDrawer {
                     visible: !root.collapsed && contentColumn.children.length > 0
                     spacing: Q.Units.smallSpacing
                     Layout.fillWidth: true
+                    Layout.margins: Q.Units.largeSpacing
                 }
             }
         }
@@ -277,6 +279,7 @@ OverlayDrawer {
                     visible: text !== ""
                     text: root.title
                     level: 1
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     wrapMode: Text.NoWrap
                     Layout.fillWidth: true

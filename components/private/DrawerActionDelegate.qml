@@ -100,6 +100,8 @@ QQC2.ItemDelegate {
             visible: !root.collapsed && !root.separator
             text: root.Q.MnemonicData.richTextLabel
             textFormat: Text.StyledText
+            // Set, not implicit, so that it mirrors with the layout.
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
             color: root.highlighted ? Q.Theme.highlightedTextColor : Q.Theme.textColor

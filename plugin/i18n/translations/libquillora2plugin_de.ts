@@ -19,4 +19,44 @@
         <translation>Qt %2 (erstellt mit %3)</translation>
     </message>
 </context>
+<context>
+    <name>ContextDrawer</name>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerActionDelegate</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerHandle</name>
+    <message>
+        <source>Close drawer</source>
+        <translation>Seitenleiste schließen</translation>
+    </message>
+    <message>
+        <source>Open drawer</source>
+        <translation>Seitenleiste öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalDrawer</name>
+    <message>
+        <source>Main menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>Seitenleiste ausklappen</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>Seitenleiste einklappen</translation>
+    </message>
+</context>
 </TS>
