@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Controls.Material 2.15
 import QtTest 1.15
 import org.vesk.quillora 2.20 as Q
 
@@ -429,6 +430,12 @@ TestCase {
         mouseClick(window.contentItem, window.width - 10, 10);
         wait(50);
         compare(drawer.visible, true);
+        // Its rows are in the window's Tab chain.
+        window.field.forceActiveFocus();
+        for (let i = 0; i < 4 && !row(drawer, "New").activeFocus; ++i) {
+            keyClick(Qt.Key_Tab);
+        }
+        verify(row(drawer, "New").activeFocus, "Tab reaches the sidebar, not " + window.activeFocusItem);
         mouseClick(row(drawer, "New"));
         compare(drawer.triggeredTexts, ["New"]);
         compare(drawer.visible, true, "a sidebar stays open after an action");
@@ -496,9 +503,87 @@ TestCase {
         compare(drawer.palette.windowText, drawer.Q.Theme.textColor);
         const label = row(drawer, "New").contentItem.children[2];
         compare(label.color, drawer.Q.Theme.textColor);
+        // Under the Material style its attached colours carry the theme too.
+        compare(drawer.Material.foreground, drawer.Q.Theme.textColor);
+        compare(drawer.Material.background, drawer.Q.Theme.backgroundColor);
+        compare(drawer.Material.accent, drawer.Q.Theme.highlightColor);
+        compare(drawer.Material.theme, data.colorSet === Q.Theme.Complementary ? Material.Dark : Material.Light);
         if (data.colorSet === Q.Theme.Complementary) {
             verify(Qt.colorEqual(drawer.Q.Theme.backgroundColor, "#31363b"), "dark drawer: " + drawer.Q.Theme.backgroundColor);
         }
+    }
+
+    // --- OverlayDrawer ---
+
+    Component {
+        id: overlayDrawerComponent
+        Q.OverlayDrawer {
+            handleClosedIcon.source: "go-next"
+            handleOpenIcon.source: "go-previous"
+            contentItem: QQC2.Button {
+                text: "Inside"
+                focus: true
+            }
+        }
+    }
+
+    function test_overlayHandle_data() {
+        return [
+            { tag: "shown", properties: {}, handle: true },
+            { tag: "handleVisible false", properties: { handleVisible: false }, handle: false },
+            { tag: "disabled", properties: { enabled: false }, handle: false },
+            { tag: "not interactive", properties: { interactive: false }, handle: false },
+            { tag: "sidebar", properties: { modal: false }, handle: false },
+        ];
+    }
+
+    function test_overlayHandle(data) {
+        const window = createWindow();
+        const drawer = createDrawer(overlayDrawerComponent, window, data.properties);
+        const handle = handleOf(drawer);
+        compare(handle !== null, data.handle);
+        if (!data.handle) {
+            return;
+        }
+        // The handle shows the icon for the drawer's state, and keeps the mouse's click.
+        compare(handle.contentItem.source, "go-next");
+        mouseClick(handle);
+        tryCompare(drawer, "opened", true);
+        compare(handle.contentItem.source, "go-previous");
+        verify(drawer.contentItem.activeFocus, "the drawer's content took the focus");
+        // A tap on the dimmed window closes it.
+        mouseClick(window.contentItem, window.width - 10, 10);
+        tryCompare(drawer, "position", 0);
+        compare(handle.contentItem.source, "go-next");
+        tryVerify(function() { return window.field.activeFocus; });
+    }
+
+    // The handle is a button in the window's Tab chain, Space opens the drawer with it.
+    function test_handleKeyboard() {
+        const window = createWindow();
+        const drawer = createDrawer(overlayDrawerComponent, window);
+        const handle = handleOf(drawer);
+        for (let i = 0; i < 3 && !handle.activeFocus; ++i) {
+            keyClick(Qt.Key_Tab);
+        }
+        verify(handle.activeFocus, "Tab reaches the handle");
+        compare(handle.Accessible.role, Accessible.Button);
+        keyClick(Qt.Key_Space);
+        tryCompare(drawer, "opened", true);
+        verify(drawer.contentItem.activeFocus);
+    }
+
+    function test_disabledDrawerIgnoresSwipes() {
+        const window = createWindow();
+        const drawer = createDrawer(overlayDrawerComponent, window, { enabled: false });
+        swipe(window, 0, drawer.width);
+        wait(50);
+        compare(drawer.visible, false);
+        compare(drawer.drawerOpen, false);
+        drawer.enabled = true;
+        swipe(window, 0, drawer.width);
+        tryCompare(drawer, "opened", true);
+        compare(drawer.drawerOpen, true);
     }
 
     // --- ContextDrawer ---
@@ -613,6 +698,11 @@ TestCase {
         ignoreWarning(/the action "Loop" is listed among its own sub-actions/);
         mouseClick(row(drawer, "Loop"));
         compare(drawer.currentSubMenu, loop, "the menu stays where it was");
+        // One level deep still: a single Back returns to the top.
+        mouseClick(row(drawer, "Back"));
+        compare(drawer.currentSubMenu, null);
+        compare(rowTexts(drawer), ["Loop"]);
+        mouseClick(row(drawer, "Loop"));
         mouseClick(row(drawer, "Leaf"));
         compare(leaf.triggerCount, 1);
     }
