@@ -112,6 +112,9 @@ TestCase {
     }
 
     // --- helpers ---
+    //
+    // A test ends only once its drawers finished sliding: Qt Quick Controls leaks a little of a
+    // Drawer that is destroyed during its exit transition, which the sanitizer run would report.
 
     function createWindow(properties) {
         const window = createTemporaryObject(windowComponent, testCase, properties || {});
@@ -295,7 +298,8 @@ TestCase {
         sequence.move(0, window.contentItem, drawer.width / 3 - 1, y).commit();
         wait(300);
         sequence.release(0, window.contentItem, drawer.width / 3 - 1, y).commit();
-        tryCompare(drawer, "position", 0);
+        tryCompare(drawer, "visible", false);
+        compare(drawer.position, 0);
         compare(drawer.peeking, false);
         compare(drawer.drawerOpen, false);
     }
@@ -682,6 +686,7 @@ TestCase {
         compare(rowTexts(drawer), ["Kept"]);
         mouseClick(row(drawer, "Kept"));
         compare(kept.triggerCount, 1);
+        tryCompare(drawer, "visible", false);
     }
 
     function test_actionAmongItsOwnChildren() {
@@ -705,6 +710,7 @@ TestCase {
         mouseClick(row(drawer, "Loop"));
         mouseClick(row(drawer, "Leaf"));
         compare(leaf.triggerCount, 1);
+        tryCompare(drawer, "visible", false);
     }
 
     // --- SplitDrawer ---
