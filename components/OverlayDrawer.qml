@@ -210,7 +210,8 @@ QQC2.Drawer {
 
         readonly property Loader handle: Loader {
             parent: root.parent
-            z: root.z
+            // Under the dim of any open modal popup, this drawer's own included.
+            z: root.z - 1
             active: root.handleVisible
             sourceComponent: P.DrawerHandle {
                 drawer: root

@@ -95,10 +95,17 @@ ColumnLayout {
         property var path: []
         readonly property var levelActions: __p.usableActions(root.currentSubMenu ? root.currentSubMenu.children : root.actions)
 
-        // The entries of a list that can be shown: actions that exist and are not hidden.
-        function usableActions(list) {
+        // The entries of a list that can be shown: actions that exist and are not hidden. A single
+        // action counts as a list of one, as it does for a QML list property.
+        function usableActions(value) {
             const result = [];
-            if (!list) {
+            if (!value) {
+                return result;
+            }
+            let list = value;
+            if (typeof value.trigger === "function") {
+                list = [value];
+            } else if (!__p.isList(value)) {
                 return result;
             }
             for (let i = 0; i < list.length; ++i) {
@@ -122,7 +129,15 @@ ColumnLayout {
             }
         }
 
+        function isList(value) {
+            return typeof value === "object" && typeof value.length === "number";
+        }
+
         function checkPath() {
+            const actions = root.actions;
+            if (actions && typeof actions.trigger !== "function" && !__p.isList(actions)) {
+                console.warn("Drawer: the actions are neither a list nor an action:", actions);
+            }
             let level = __p.usableActions(root.actions);
             for (let i = 0; i < __p.path.length; ++i) {
                 if (level.indexOf(__p.path[i]) < 0) {

@@ -661,6 +661,17 @@ TestCase {
         compare(drawer.enabled, false);
         tryCompare(drawer, "visible", false);
 
+        // A single action stands for a list of one; anything else is a mistake worth a warning.
+        const single = createTemporaryObject(actionComponent, testCase, { text: "Only" });
+        next.contextualActions = single;
+        compare(drawer.enabled, true);
+        openFromCode(drawer);
+        compare(rowTexts(drawer), ["Only"]);
+        ignoreWarning(/the actions are neither a list nor an action: 42/);
+        next.contextualActions = 42;
+        compare(drawer.enabled, false);
+        tryCompare(drawer, "visible", false);
+
         // A page without the property, and no page at all.
         window.pageStack.currentItem = createTemporaryObject(plainItemComponent, window.contentItem);
         compare(drawer.enabled, false);
