@@ -44,10 +44,12 @@ QQC2.Drawer {
         \qmlproperty var OverlayDrawer::handleOpenIcon.source
         \qmlproperty color OverlayDrawer::handleOpenIcon.color
         The icon of the handle while the drawer is open: a theme name or URL, and a colour
-        (transparent for the theme's text colour).
+        (transparent for the theme's text colour). Only these two properties of the \l Icon
+        are read; it is never shown itself.
     */
-    readonly property P.DrawerIcon handleOpenIcon: P.DrawerIcon {
+    readonly property Q.Icon handleOpenIcon: Q.Icon {
         source: "dialog-close"
+        visible: false
     }
 
     /*!
@@ -55,7 +57,8 @@ QQC2.Drawer {
         \qmlproperty color OverlayDrawer::handleClosedIcon.color
         The icon of the handle while the drawer is closed.
     */
-    readonly property P.DrawerIcon handleClosedIcon: P.DrawerIcon {
+    readonly property Q.Icon handleClosedIcon: Q.Icon {
+        visible: false
         source: __p.window.rtl === (root.edge === Qt.RightEdge) ? "application-menu" : "overflow-menu"
     }
 

@@ -69,7 +69,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_engine = new QQmlEngine(this);
-        m_engine->addImportPath(QuilloraTest::qmlImportDir());
+        // Also makes the Units singleton, whose missing-style warning component files that use
+        // Units would otherwise print the first time one of them is created.
+        QuilloraTest::prepareEngine(m_engine);
         QList<QQmlError> errors;
         QScopedPointer<QObject> object(create(m_engine, "import QtQml 2.15\nimport org.vesk.quillora 2.20\nQtObject {}", &errors));
         QVERIFY2(object, qPrintable(errorText(errors)));
