@@ -185,6 +185,14 @@ TestCase {
         return null;
     }
 
+    // Escape reaches a popup as a shortcut, which needs the window to be the focus window; the
+    // suite's other test windows on the same display may have taken it meanwhile.
+    function pressEscape(window) {
+        window.requestActivate();
+        tryVerify(function() { return window.active; });
+        keyClick(Qt.Key_Escape);
+    }
+
     function openFromCode(drawer) {
         drawer.open();
         tryCompare(drawer, "position", 1);
@@ -274,7 +282,7 @@ TestCase {
         verify(first.activeFocus, "focus in the drawer, on " + window.activeFocusItem);
 
         // Escape closes it and gives the focus back.
-        keyClick(Qt.Key_Escape);
+        pressEscape(window);
         tryCompare(drawer, "position", 0);
         compare(drawer.drawerOpen, false);
         tryVerify(function() { return window.field.activeFocus; });
@@ -486,6 +494,87 @@ TestCase {
         mouseClick(row(drawer, "Expand sidebar"));
         compare(drawer.collapsed, false);
         tryCompare(drawer, "width", expandedWidth);
+    }
+
+    Component {
+        id: decoratedDrawerComponent
+        Q.GlobalDrawer {
+            property alias headerItem: headerItem
+            property alias topItem: topItem
+            property alias contentItemBelow: contentItemBelow
+            modal: false
+            collapsible: true
+            actions: [
+                Q.Action { text: "New"; icon.name: "list-add" }
+            ]
+            header: QQC2.ToolBar {
+                QQC2.Label {
+                    id: headerItem
+                    text: "Header"
+                }
+            }
+            topContent: QQC2.Button {
+                id: topItem
+                text: "Top"
+            }
+            QQC2.Button {
+                id: contentItemBelow
+                text: "Below"
+            }
+        }
+    }
+
+    function visibleText(root, text) {
+        if (!root.visible) {
+            return null;
+        }
+        if (root.text === text) {
+            return root;
+        }
+        for (let i = 0; i < root.children.length; ++i) {
+            const found = visibleText(root.children[i], text);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
+    }
+
+    function test_banner_data() {
+        return [
+            { tag: "title", properties: { title: "Notes" }, banner: true },
+            { tag: "title icon only", properties: { titleIcon: "document-edit" }, banner: true },
+            { tag: "nothing to show", properties: {}, banner: false },
+            { tag: "hidden", properties: { title: "Notes", bannerVisible: false }, banner: false },
+            { tag: "collapsed", properties: { title: "Notes", collapsed: true }, banner: false },
+        ];
+    }
+
+    // The banner, the header, the top content and the content, expanded and collapsed.
+    function test_banner(data) {
+        const window = createWindow({ width: testCase.wideWidth });
+        const drawer = createDrawer(decoratedDrawerComponent, window, data.properties);
+        tryCompare(drawer, "position", 1);
+        compare(drawer.bannerVisible, data.properties.bannerVisible === undefined
+                                      ? data.properties.title !== undefined || data.properties.titleIcon !== undefined
+                                      : data.properties.bannerVisible);
+        if (data.properties.title) {
+            compare(visibleText(drawer.contentItem, "Notes") !== null, data.banner);
+        }
+        const collapsed = !!data.properties.collapsed;
+        compare(drawer.headerItem.visible, !collapsed);
+        compare(drawer.topItem.visible, !collapsed);
+        compare(drawer.contentItemBelow.visible, !collapsed);
+        if (!collapsed) {
+            // Top to bottom: header, top content, the rows, the content.
+            const y = function(item) { return item.mapToItem(null, 0, 0).y; };
+            waitForItemPolished(drawer.contentItem);
+            verify(y(drawer.headerItem) < y(drawer.topItem));
+            verify(y(drawer.topItem) < y(row(drawer, "New")));
+            verify(y(row(drawer, "New")) < y(drawer.contentItemBelow));
+        }
+        drawer.showHeaderWhenCollapsed = true;
+        compare(drawer.headerItem.visible, true);
     }
 
     function test_colours_data() {
@@ -780,7 +869,7 @@ TestCase {
         const window = createWindow({ width: testCase.narrowWidth });
         const split = createTemporaryObject(splitComponent, window.contentItem, { open: true });
         tryVerify(function() { return split.drawer.activeFocus; });
-        keyClick(Qt.Key_Escape);
+        pressEscape(window);
         compare(split.open, false);
     }
 }
