@@ -21,11 +21,16 @@ import "private" as P
     \qml
     Q.ApplicationWindow {
         contextDrawer: Q.ContextDrawer {}
-        pageStack.initialPage: Q.Page {
-            contextualActions: [
-                Q.Action { text: "Rename"; icon.name: "document-edit" },
-                Q.Action { text: "Delete"; icon.name: "edit-delete" }
-            ]
+        Component.onCompleted: pageStack.push(notePage)
+
+        Component {
+            id: notePage
+            Q.Page {
+                contextualActions: [
+                    Q.Action { text: "Rename"; icon.name: "document-edit" },
+                    Q.Action { text: "Delete"; icon.name: "edit-delete" }
+                ]
+            }
         }
     }
     \endqml
