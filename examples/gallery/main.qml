@@ -21,6 +21,10 @@ QQC2.ApplicationWindow {
         { name: "icons", title: qsTr("Icons"), source: "pages/IconsPage.qml" },
         { name: "colours", title: qsTr("Colours"), source: "pages/ColoursPage.qml" },
         { name: "routing", title: qsTr("Routing"), source: "pages/RoutingPage.qml" },
+        { name: "forms", title: qsTr("Forms"), source: "pages/FormsPage.qml" },
+        { name: "dialogs", title: qsTr("Dialogs"), source: "pages/DialogsPage.qml" },
+        { name: "tabs", title: qsTr("Tabs"), source: "pages/TabsPage.qml" },
+        { name: "about", title: qsTr("About"), source: "pages/AboutGalleryPage.qml" },
     ]
     readonly property string firstPage: window.pages.some(p => p.name === window.initialPage)
                                         ? window.initialPage : window.pages[0].name

@@ -2,6 +2,7 @@
 
 #include "icons/colormath_p.h"
 #include "icons/imagepalette_p.h"
+#include "loggingcategory.h"
 
 #include <Quillora/platformtheme.h>
 
@@ -485,6 +486,10 @@ ColorUtils::Brightness ImageColors::fallbackPaletteBrightness() const
 
 void ImageColors::setFallbackPaletteBrightness(ColorUtils::Brightness brightness)
 {
+    if (brightness != ColorUtils::Dark && brightness != ColorUtils::Light) {
+        qCWarning(QuilloraLog) << "Invalid value" << int(brightness) << "for ImageColors.fallbackPaletteBrightness ignored.";
+        return;
+    }
     if (d->fallbackPaletteBrightness == brightness) {
         return;
     }

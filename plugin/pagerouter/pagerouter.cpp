@@ -2,6 +2,7 @@
 
 #include "columnview/columnview.h"
 #include "loggingcategory.h"
+#include "numeric_p.h"
 #include "pagerouter/pagerouterattached.h"
 #include "pagerouter/parsedroute.h"
 #include "pagerouter/routecache.h"
@@ -562,7 +563,7 @@ void PageRouter::bringToView(QJSValue route)
 {
     if (route.isNumber()) {
         if (d->pageStack) {
-            d->pageStack->setCurrentIndex(int(route.toNumber()));
+            d->pageStack->setCurrentIndex(Numeric::truncated(route.toNumber()));
         }
         return;
     }
