@@ -25,6 +25,8 @@ QQC2.ApplicationWindow {
         { name: "dialogs", title: qsTr("Dialogs"), source: "pages/DialogsPage.qml" },
         { name: "tabs", title: qsTr("Tabs"), source: "pages/TabsPage.qml" },
         { name: "about", title: qsTr("About"), source: "pages/AboutGalleryPage.qml" },
+        { name: "cards", title: qsTr("Cards"), source: "pages/CardsPage.qml" },
+        { name: "content", title: qsTr("Content"), source: "pages/ContentPage.qml" },
     ]
     readonly property string firstPage: window.pages.some(p => p.name === window.initialPage)
                                         ? window.initialPage : window.pages[0].name
