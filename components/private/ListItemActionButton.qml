@@ -7,22 +7,30 @@ import org.vesk.quillora 2.20 as Q
 QQC2.ToolButton {
     id: root
 
-    // Rows in a narrow window get finger-sized buttons.
-    property bool large: false
+    // The edge of the square button, chosen by the row that makes room for it.
+    property real size: Q.Units.iconSizes.smallMedium + 2 * Q.Units.smallSpacing
 
-    implicitWidth: root.large ? Q.Units.gridUnit * 2.5 : Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: root.large ? Q.Units.gridUnit * 2.5 : Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
+    implicitWidth: root.size
+    implicitHeight: root.size
+    padding: Q.Units.smallSpacing
 
-    visible: root.action !== null && root.action.visible !== false
+    visible: __p.action !== null && __p.action.visible !== false
     display: QQC2.AbstractButton.IconOnly
     icon.width: Q.Units.iconSizes.smallMedium
     icon.height: Q.Units.iconSizes.smallMedium
     focusPolicy: Qt.TabFocus
 
-    QQC2.ToolTip.visible: root.hovered && root.action !== null && QQC2.ToolTip.text !== ""
+    QQC2.ToolTip.visible: root.hovered && QQC2.ToolTip.text !== ""
     QQC2.ToolTip.delay: Q.Units.toolTipDelay
-    QQC2.ToolTip.text: root.action === null ? "" : (root.action.tooltip ? root.action.tooltip : root.action.text)
+    QQC2.ToolTip.text: __p.action === null ? "" : (__p.action.tooltip ? __p.action.tooltip : __p.action.text)
 
-    Accessible.name: root.action === null ? "" : root.action.text
+    Accessible.name: __p.action === null ? "" : __p.action.text
     Accessible.description: root.QQC2.ToolTip.text
+
+    QtObject {
+        id: __p
+        // A property of object type drops a destroyed object and says so, which the button's
+        // own action property does not: the button reads its action through it.
+        property QtObject action: root.action
+    }
 }

@@ -6,7 +6,8 @@ Row {
     id: root
 
     property list<QtObject> actions
-    property bool large: false
+    // The edge of one button; rows keep at least this height, shown buttons or not.
+    property real buttonSize: Q.Units.iconSizes.smallMedium + 2 * Q.Units.smallSpacing
 
     // Emitted after a button has triggered its action.
     signal triggered()
@@ -14,10 +15,11 @@ Row {
     spacing: 0
 
     Repeater {
-        model: root.actions
+        // Null entries have no place in an object model.
+        model: Array.prototype.filter.call(root.actions, action => action !== null)
         delegate: ListItemActionButton {
             action: modelData
-            large: root.large
+            size: root.buttonSize
             onClicked: root.triggered()
         }
     }
