@@ -230,4 +230,77 @@ TestCase {
         compare(row.actionsVisible, false);
         compare(visibleButtons(row).length, 0);
     }
+
+    Q.Action { id: readAction; icon.name: "checkmark"; text: "Mark as Read"; onTriggered: testCase.readCount++ }
+    property int readCount: 0
+
+    Component {
+        id: swipeRow2
+        Q.SwipeListItem2 {
+            width: 400
+            text: "Swipe me too"
+            actions: [null, editAction, deleteAction]
+            leadingActions: [readAction]
+        }
+    }
+
+    function test_swipeListItem2_data() {
+        return [
+            { tag: "left to right", mirrored: false },
+            { tag: "right to left", mirrored: true },
+        ];
+    }
+
+    // Towards the leading edge uncovers the trailing actions, towards the trailing edge the
+    // leading ones; a triggered button closes the swipe.
+    function test_swipeListItem2(data) {
+        testCase.readCount = 0;
+        const row = createTemporaryObject(swipeRow2, testCase, { "LayoutMirroring.enabled": data.mirrored });
+        waitForRendering(row);
+        const toLeading = data.mirrored ? 1 : -1;
+        const start = row.width / 2;
+        compare(row.actionsVisible, false);
+
+        swipe(row, start, start + toLeading * 200);
+        tryCompare(row.swipe, "complete", true);
+        let buttons = visibleButtons(row);
+        compare(buttons.length, 2);
+        for (const button of buttons) {
+            const x = button.mapToItem(row, 0, 0).x;
+            verify(data.mirrored ? x < row.width / 2 : x > row.width / 2, "trailing buttons at the trailing end");
+        }
+        const bx = buttons[1].width / 2, by = buttons[1].height / 2;
+        touchEvent(row).press(0, buttons[1], bx, by).commit().release(0, buttons[1], bx, by).commit();
+        compare(testCase.deleteCount, 1);
+        tryCompare(row.swipe, "position", 0);
+
+        swipe(row, start, start - toLeading * 200);
+        tryCompare(row.swipe, "complete", true);
+        buttons = visibleButtons(row);
+        compare(buttons.length, 1);
+        compare(buttons[0].Accessible.name, "Mark as Read");
+        const x = buttons[0].mapToItem(row, 0, 0).x;
+        verify(data.mirrored ? x > row.width / 2 : x < row.width / 2, "leading buttons at the leading end");
+        touchEvent(row).press(0, buttons[0], bx, by).commit().release(0, buttons[0], bx, by).commit();
+        compare(testCase.readCount, 1);
+        tryCompare(row.swipe, "position", 0);
+    }
+
+    function test_swipeListItem2Hover() {
+        const row = createTemporaryObject(swipeRow2, testCase, { leadingActions: [] });
+        waitForRendering(row);
+        mouseMove(row, 10, row.height / 2);
+        tryCompare(row, "actionsVisible", true);
+        const buttons = visibleButtons(row);
+        compare(buttons.length, 2);
+        compare(buttons[1].mapToItem(row, 0, 0).x + buttons[1].width, row.width - Q.Units.largeSpacing);
+        mouseClick(buttons[0]);
+        compare(testCase.editCount, 1);
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1);
+        tryCompare(row, "actionsVisible", false);
+        // Without leading actions there is nothing to uncover towards the trailing edge.
+        swipe(row, row.width / 2, row.width / 2 + 200);
+        wait(Q.Units.longDuration);
+        compare(row.swipe.position, 0);
+    }
 }
