@@ -63,7 +63,7 @@ AbstractListItem {
     */
     readonly property QtObject swipe: QtObject {
         readonly property real position: __p.revealWidth > 0 ? Math.min(1, __p.reveal / __p.revealWidth) : 0
-        readonly property bool complete: swipe.position === 1 && !swipeHandler.active
+        readonly property bool complete: swipe.position === 1 && !__p.dragging
 
         function open() {
             __p.opening = true;
@@ -110,18 +110,10 @@ AbstractListItem {
         acceptedDevices: PointerDevice.TouchScreen
         yAxis.enabled: false
         enabled: !root.alwaysVisibleActions && root.actions.length > 0
-        onActiveChanged: {
-            if (swipeHandler.active) {
-                __p.dragStart = __p.reveal;
-                __p.opening = true;
-            } else {
-                __p.opening = __p.reveal > __p.revealWidth / 2;
-                __p.reveal = __p.opening ? __p.revealWidth : 0;
-            }
-        }
+        onActiveChanged: swipeHandler.active ? __p.beginSwipe() : __p.endSwipe()
         onTranslationChanged: {
             if (swipeHandler.active)
-                __p.reveal = Math.max(0, Math.min(__p.revealWidth, __p.dragStart + __p.towardsLeading * swipeHandler.translation.x));
+                __p.moveSwipe(swipeHandler.translation.x);
         }
     }
 
@@ -157,13 +149,26 @@ AbstractListItem {
         }
     }
 
-    // While the buttons are uncovered, a tap on the row covers them instead of clicking it.
+    // While the buttons are uncovered, the row's content takes the finger: a tap covers them
+    // again instead of clicking the row, a swipe moves them.
     Loader {
         z: 1
-        active: __p.reveal > 0 && !swipeHandler.active
+        active: (__p.reveal > 0 || __p.dragging) && !swipeHandler.active
         anchors.fill: root.contentItem
         sourceComponent: MouseArea {
-            onPressed: root.swipe.close()
+            property real pressX: 0
+            preventStealing: true
+            onPressed: {
+                pressX = mouse.x;
+                __p.beginSwipe();
+            }
+            onPositionChanged: __p.moveSwipe(mouse.x - pressX)
+            onReleased: {
+                if (Math.abs(mouse.x - pressX) < Qt.styleHints.startDragDistance)
+                    __p.reveal = 0;
+                __p.endSwipe();
+            }
+            onCanceled: __p.endSwipe()
         }
     }
 
@@ -225,8 +230,26 @@ AbstractListItem {
         readonly property real reservedWidth: root.alwaysVisibleActions && inlineActions.item !== null
                                               ? inlineActions.item.implicitWidth + Q.Units.largeSpacing : 0
 
+        // A finger is on the row, moving the swipe.
+        property bool dragging: false
+
+        function beginSwipe() {
+            __p.dragStart = __p.reveal;
+            __p.opening = true;
+            __p.dragging = true;
+        }
+        function moveSwipe(dx) {
+            __p.reveal = Math.max(0, Math.min(__p.revealWidth, __p.dragStart + __p.towardsLeading * dx));
+        }
+        // Let go, the swipe settles on the nearer end.
+        function endSwipe() {
+            __p.dragging = false;
+            __p.opening = __p.reveal > __p.revealWidth / 2;
+            __p.reveal = __p.opening ? __p.revealWidth : 0;
+        }
+
         Behavior on reveal {
-            enabled: !swipeHandler.active
+            enabled: !__p.dragging
             NumberAnimation {
                 duration: Q.Units.shortDuration
                 easing.type: Easing.OutCubic
@@ -234,7 +257,7 @@ AbstractListItem {
         }
 
         onRevealChanged: {
-            if (__p.reveal === 0 && !swipeHandler.active)
+            if (__p.reveal === 0 && !__p.dragging)
                 __p.opening = false;
         }
     }

@@ -165,10 +165,10 @@ TestCase {
         const start = row.width / 2;
         swipe(row, start, start + toLeading * 150);
         tryCompare(row.swipe, "complete", true);
-        // The tap-to-close cover takes the finger; swiping back on the buttons' side works on
-        // the row's edge as well: use close() for the programmatic path and then a short swipe.
-        row.swipe.close();
+        // A swipe back covers them.
+        swipe(row, start, start - toLeading * 150);
         tryCompare(row.swipe, "position", 0);
+        compare(row.contentItem.mapToItem(row, 0, 0).x, row.leftPadding);
 
         // Less than half of the buttons' width snaps back.
         swipe(row, start, start + toLeading * 20);
