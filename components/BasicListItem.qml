@@ -109,6 +109,8 @@ AbstractListItem {
                 Layout.fillWidth: true
                 text: root.text
                 textFormat: Text.PlainText
+                // An explicit alignment is what LayoutMirroring flips.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: root.textColor
@@ -121,6 +123,8 @@ AbstractListItem {
                 visible: root.subtitle !== ""
                 text: root.subtitle
                 textFormat: Text.PlainText
+                // An explicit alignment is what LayoutMirroring flips.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: root.textColor

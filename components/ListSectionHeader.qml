@@ -60,12 +60,14 @@ AbstractListItem {
 
         Q.Heading {
             Layout.alignment: Qt.AlignVCenter
-            Layout.maximumWidth: implicitWidth
-            Layout.fillWidth: true
+            // The title takes its width first; the line gets the rest and gives way first.
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: Math.min(implicitWidth, Q.Units.gridUnit * 3)
             level: 4
             type: Q.Heading.Type.Primary
             text: root.text
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
             Accessible.ignored: true
@@ -74,6 +76,7 @@ AbstractListItem {
         Q.Separator {
             Layout.alignment: Qt.AlignVCenter
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
         }
 
         Item {

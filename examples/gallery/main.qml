@@ -21,6 +21,7 @@ QQC2.ApplicationWindow {
         { name: "icons", title: qsTr("Icons"), source: "pages/IconsPage.qml" },
         { name: "colours", title: qsTr("Colours"), source: "pages/ColoursPage.qml" },
         { name: "routing", title: qsTr("Routing"), source: "pages/RoutingPage.qml" },
+        { name: "lists", title: qsTr("Lists"), source: "pages/ListsPage.qml" },
     ]
     readonly property string firstPage: window.pages.some(p => p.name === window.initialPage)
                                         ? window.initialPage : window.pages[0].name

@@ -261,6 +261,7 @@ TestCase {
         // Mirrored, the label ends where the icon's room begins on the right.
         row.LayoutMirroring.enabled = true;
         waitForRendering(row);
+        compare(label.effectiveHorizontalAlignment, Text.AlignRight, "mirrored text starts on the right");
         const right = label.mapToItem(row, label.width, 0).x;
         compare(right, data.indented ? row.width - row.rightPadding - row.iconSize - row.spacing
                                      : row.width - row.rightPadding);
