@@ -1,4 +1,6 @@
 import QtQuick 2.15
+// After QtQuick, whose older Binding would hide this one's restoreMode.
+import QtQml 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Window 2.15
 import org.vesk.quillora 2.20 as Q
@@ -148,6 +150,16 @@ QQC2.ItemDelegate {
         sourceComponent: root.sectionDelegate
     }
 
+    // A row keeps its size while it has no window (parked in a recycler's pool, or its window
+    // going away): sizes that flip during a teardown only cause needless relayouts.
+    Binding {
+        target: __p
+        property: "narrow"
+        value: root.Window.width < Q.Units.gridUnit * 40
+        when: root.Window.window !== null
+        restoreMode: Binding.RestoreNone
+    }
+
     QtObject {
         id: __p
 
@@ -160,7 +172,8 @@ QQC2.ItemDelegate {
         readonly property bool active: root.highlighted || (root.down && root.supportsMouseEvents)
         // A delegate's row number comes from the view through its context.
         readonly property int rowIndex: typeof index === "number" ? index : -1
-        readonly property bool narrow: root.Window.width > 0 && root.Window.width < Q.Units.gridUnit * 40
+        // A narrow window asks for finger-sized rows; see the Binding above.
+        property bool narrow: false
         readonly property real verticalPadding: __p.narrow ? Q.Units.largeSpacing : Q.Units.smallSpacing
         readonly property real minimumHeight: __p.narrow ? Q.Units.gridUnit * 2.5 : 0
         readonly property real sectionHeight: sectionLoader.item !== null ? sectionLoader.height : 0

@@ -142,10 +142,21 @@ Item {
         onTriggered: __p.scroll()
     }
 
+    // A row keeps its size while it has no window (parked in a recycler's pool, or its window
+    // going away): sizes that flip during a teardown only cause needless relayouts.
+    Binding {
+        target: __p
+        property: "narrow"
+        value: root.Window.width < Q.Units.gridUnit * 40
+        when: root.Window.window !== null
+        restoreMode: Binding.RestoreNone
+    }
+
     QtObject {
         id: __p
 
-        readonly property bool narrow: root.Window.width > 0 && root.Window.width < Q.Units.gridUnit * 40
+        // A narrow window asks for finger-sized rows; see the Binding above.
+        property bool narrow: false
         // The row's index comes from the delegate's context; its place in the view stands in
         // where there is none.
         readonly property int contextIndex: typeof index === "number" ? index : -1

@@ -1,4 +1,6 @@
 import QtQuick 2.15
+// After QtQuick, whose older Binding would hide this one's restoreMode.
+import QtQml 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Window 2.15
 import org.vesk.quillora 2.20 as Q
@@ -205,6 +207,16 @@ AbstractListItem {
         }
     }
 
+    // A row keeps its size while it has no window (parked in a recycler's pool, or its window
+    // going away): sizes that flip during a teardown only cause needless relayouts.
+    Binding {
+        target: __p
+        property: "narrow"
+        value: root.Window.width < Q.Units.gridUnit * 40
+        when: root.Window.window !== null
+        restoreMode: Binding.RestoreNone
+    }
+
     QtObject {
         id: __p
 
@@ -213,7 +225,8 @@ AbstractListItem {
         readonly property bool keyboardCurrent: __p.attached !== null && __p.attached.isCurrentItem && __p.attached.view.activeFocus
         // A delegate's row number comes from the view through its context.
         readonly property int rowIndex: typeof index === "number" ? index : -1
-        readonly property bool narrow: root.Window.width > 0 && root.Window.width < Q.Units.gridUnit * 40
+        // A narrow window asks for finger-sized rows; see the Binding above.
+        property bool narrow: false
         // Finger-sized buttons in a narrow window; the row is never lower than one.
         readonly property real buttonSize: __p.narrow ? Q.Units.gridUnit * 2.5 : Q.Units.iconSizes.smallMedium + 2 * Q.Units.smallSpacing
         // The uncovered width of the swipe, from 0 to revealWidth.

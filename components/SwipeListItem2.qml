@@ -1,4 +1,6 @@
 import QtQuick 2.15
+// After QtQuick, whose older Binding would hide this one's restoreMode.
+import QtQml 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Window 2.15
 import org.vesk.quillora 2.20 as Q
@@ -177,6 +179,16 @@ QQC2.SwipeDelegate {
         }
     }
 
+    // A row keeps its size while it has no window (parked in a recycler's pool, or its window
+    // going away): sizes that flip during a teardown only cause needless relayouts.
+    Binding {
+        target: __p
+        property: "narrow"
+        value: root.Window.width < Q.Units.gridUnit * 40
+        when: root.Window.window !== null
+        restoreMode: Binding.RestoreNone
+    }
+
     QtObject {
         id: __p
 
@@ -184,7 +196,8 @@ QQC2.SwipeDelegate {
         // the row's parent.
         readonly property var attached: root.ListView.view !== null ? root.ListView
                                       : (root.parent !== null && root.parent.ListView.view !== null ? root.parent.ListView : null)
-        readonly property bool narrow: root.Window.width > 0 && root.Window.width < Q.Units.gridUnit * 40
+        // A narrow window asks for finger-sized rows; see the Binding above.
+        property bool narrow: false
         // Finger-sized buttons in a narrow window; the row is never lower than one.
         readonly property real buttonSize: __p.narrow ? Q.Units.gridUnit * 2.5 : Q.Units.iconSizes.smallMedium + 2 * Q.Units.smallSpacing
         // One of the inline buttons has the keyboard focus: they stay while it has.

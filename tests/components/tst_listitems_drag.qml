@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import org.vesk.quillora 2.20 as Q
 
@@ -246,5 +248,57 @@ TestCase {
         first.forceActiveFocus();
         keyClick(Qt.Key_Up);
         compare(testCase.requests.length, 0);
+    }
+
+    Component {
+        id: narrowWindow
+        Window {
+            width: 400
+            height: 300
+            visible: true
+            property alias swipeRow: windowRow
+            property alias basicRow: windowBasicRow
+            Column {
+                anchors.fill: parent
+                Q.SwipeListItem {
+                    id: windowRow
+                    width: 400
+                    actions: Q.Action { icon.name: "edit-delete"; text: "Remove" }
+                    contentItem: RowLayout {
+                        Q.ListItemDragHandle {
+                            listItem: windowRow
+                        }
+                        Q.Label {
+                            Layout.fillWidth: true
+                            text: "Row"
+                        }
+                    }
+                }
+                Q.BasicListItem {
+                    id: windowBasicRow
+                    width: 400
+                    label: "Basic"
+                }
+            }
+        }
+    }
+
+    // Rows in a narrow window are finger-sized. They keep that size while they have no
+    // window (parked by a recycler, or their window going away): changing it then only
+    // relayouts rows nobody sees, and during a window's teardown it ran into a binding loop.
+    function test_rowsWithoutWindowKeepTheirSize() {
+        const window = narrowWindow.createObject(null);
+        waitForRendering(window.contentItem);
+        const rows = [window.swipeRow, window.basicRow];
+        const heights = rows.map(row => row.height);
+        for (const height of heights)
+            verify(height >= Q.Units.gridUnit * 2.5);
+        const parents = rows.map(row => row.parent);
+        for (const row of rows)
+            row.parent = null;
+        compare(rows.map(row => row.height), heights);
+        rows.forEach((row, i) => row.parent = parents[i]);
+        window.destroy();
+        wait(50);
     }
 }
