@@ -119,14 +119,14 @@ AbstractListItem {
         }
     }
 
-    // Uncovered buttons sit under the row, at its trailing end.
+    // Uncovered buttons sit under the row, at its trailing end. Horizontal places are given
+    // as x, which LayoutMirroring leaves alone, where anchors would be mirrored twice.
     Loader {
         id: swipeActions
         z: -2
         active: (__p.opening || __p.reveal > 0) && root.actions.length > 0
+        x: root.mirrored ? 0 : root.width - swipeActions.width
         anchors {
-            right: root.mirrored ? undefined : root.right
-            left: root.mirrored ? root.left : undefined
             top: root.top
             bottom: root.bottom
             topMargin: root.topInset
@@ -138,11 +138,8 @@ AbstractListItem {
             color: Q.Theme.alternateBackgroundColor
             P.ListItemActionRow {
                 id: swipeRow
-                anchors {
-                    verticalCenter: parent.verticalCenter
-                    left: root.mirrored ? undefined : parent.left
-                    right: root.mirrored ? parent.right : undefined
-                }
+                x: root.mirrored ? parent.width - swipeRow.width : 0
+                anchors.verticalCenter: parent.verticalCenter
                 LayoutMirroring.enabled: root.mirrored
                 actions: root.actions
                 buttonSize: __p.buttonSize
@@ -180,13 +177,8 @@ AbstractListItem {
         active: root.actions.length > 0 && __p.reveal === 0 && !__p.opening
                 && (root.alwaysVisibleActions || root.containsMouse || root.visualFocus || __p.keyboardCurrent
                     || __p.actionsFocused)
-        anchors {
-            right: root.mirrored ? undefined : root.right
-            left: root.mirrored ? root.left : undefined
-            rightMargin: Q.Units.largeSpacing
-            leftMargin: Q.Units.largeSpacing
-            verticalCenter: root.background.verticalCenter
-        }
+        x: root.mirrored ? Q.Units.largeSpacing : root.width - inlineActions.width - Q.Units.largeSpacing
+        anchors.verticalCenter: root.background.verticalCenter
         // A focus scope, so that the buttons stay while one of them has the keyboard focus.
         sourceComponent: FocusScope {
             onActiveFocusChanged: __p.actionsFocused = activeFocus

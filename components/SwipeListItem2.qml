@@ -114,13 +114,9 @@ QQC2.SwipeDelegate {
         z: 1
         active: root.actions.length > 0 && root.swipe.position === 0
                 && (root.containsMouse || root.visualFocus || __p.actionsFocused)
-        anchors {
-            right: root.mirrored ? undefined : root.right
-            left: root.mirrored ? root.left : undefined
-            rightMargin: Q.Units.largeSpacing
-            leftMargin: Q.Units.largeSpacing
-            verticalCenter: root.verticalCenter
-        }
+        // Horizontal places are given as x, which LayoutMirroring leaves alone.
+        x: root.mirrored ? Q.Units.largeSpacing : root.width - inlineActions.width - Q.Units.largeSpacing
+        anchors.verticalCenter: root.verticalCenter
         // A focus scope, so that the buttons stay while one of them has the keyboard focus.
         sourceComponent: FocusScope {
             onActiveFocusChanged: __p.actionsFocused = activeFocus
@@ -144,8 +140,7 @@ QQC2.SwipeDelegate {
     Component {
         id: trailingSide
         Rectangle {
-            anchors.right: root.mirrored ? undefined : parent.right
-            anchors.left: root.mirrored ? parent.left : undefined
+            x: root.mirrored ? 0 : root.width - width
             width: trailingRow.implicitWidth
             height: parent.height
             color: Q.Theme.alternateBackgroundColor
@@ -163,8 +158,7 @@ QQC2.SwipeDelegate {
     Component {
         id: leadingSide
         Rectangle {
-            anchors.left: root.mirrored ? undefined : parent.left
-            anchors.right: root.mirrored ? parent.right : undefined
+            x: root.mirrored ? root.width - width : 0
             width: leadingRow.implicitWidth
             height: parent.height
             color: Q.Theme.alternateBackgroundColor

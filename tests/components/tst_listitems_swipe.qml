@@ -66,7 +66,7 @@ TestCase {
     }
 
     function test_hoverShowsActions(data) {
-        const row = createTemporaryObject(swipeRow, testCase, { "LayoutMirroring.enabled": data.mirrored });
+        const row = createTemporaryObject(swipeRow, testCase, { "LayoutMirroring.enabled": data.mirrored, "LayoutMirroring.childrenInherit": true });
         waitForRendering(row);
         compare(row.actionsVisible, false);
         compare(visibleButtons(row).length, 0, "no buttons are made before they are shown");
@@ -105,7 +105,7 @@ TestCase {
     // A finger uncovers the buttons by swiping towards the leading edge; a tap or a swipe
     // back covers them again. A finger never shows the hover buttons.
     function test_touchSwipe(data) {
-        const row = createTemporaryObject(swipeRow, testCase, { "LayoutMirroring.enabled": data.mirrored });
+        const row = createTemporaryObject(swipeRow, testCase, { "LayoutMirroring.enabled": data.mirrored, "LayoutMirroring.childrenInherit": true });
         waitForRendering(row);
         const clicked = signalSpy.createObject(testCase, { target: row, signalName: "clicked" });
         const toLeading = data.mirrored ? 1 : -1;
@@ -159,7 +159,7 @@ TestCase {
     }
 
     function test_swipeBackAndShortSwipe(data) {
-        const row = createTemporaryObject(swipeRow, testCase, { "LayoutMirroring.enabled": data.mirrored });
+        const row = createTemporaryObject(swipeRow, testCase, { "LayoutMirroring.enabled": data.mirrored, "LayoutMirroring.childrenInherit": true });
         waitForRendering(row);
         const toLeading = data.mirrored ? 1 : -1;
         const start = row.width / 2;
@@ -255,7 +255,7 @@ TestCase {
     // leading ones; a triggered button closes the swipe.
     function test_swipeListItem2(data) {
         testCase.readCount = 0;
-        const row = createTemporaryObject(swipeRow2, testCase, { "LayoutMirroring.enabled": data.mirrored });
+        const row = createTemporaryObject(swipeRow2, testCase, { "LayoutMirroring.enabled": data.mirrored, "LayoutMirroring.childrenInherit": true });
         waitForRendering(row);
         const toLeading = data.mirrored ? 1 : -1;
         const start = row.width / 2;
