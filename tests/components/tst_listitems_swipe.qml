@@ -303,4 +303,45 @@ TestCase {
         wait(Q.Units.longDuration);
         compare(row.swipe.position, 0);
     }
+
+    Component {
+        id: swipeView
+        ListView {
+            width: 400
+            height: 300
+            model: 4
+            delegate: Q.SwipeListItem {
+                width: ListView.view.width
+                actions: [editAction, deleteAction]
+                contentItem: Q.Label { text: "Row " + index }
+            }
+        }
+    }
+
+    // The current row of a focused view shows its buttons; Tab reaches them, and they stay
+    // while one of them has the focus.
+    function test_keyboardReachesActions() {
+        const view = createTemporaryObject(swipeView, testCase);
+        view.forceActiveFocus();
+        waitForRendering(view);
+        const first = view.itemAtIndex(0);
+        verify(first.actionsVisible);
+        verify(!view.itemAtIndex(1).actionsVisible);
+        keyClick(Qt.Key_Down);
+        const second = view.itemAtIndex(1);
+        tryCompare(second, "actionsVisible", true);
+        verify(!first.actionsVisible);
+
+        keyClick(Qt.Key_Tab);
+        const buttons = visibleButtons(second);
+        compare(buttons.length, 2);
+        verify(buttons[0].activeFocus, "Tab moves into the row's buttons");
+        verify(second.actionsVisible);
+        keyClick(Qt.Key_Space);
+        compare(testCase.editCount, 1);
+        keyClick(Qt.Key_Tab);
+        verify(buttons[1].activeFocus);
+        keyClick(Qt.Key_Space);
+        compare(testCase.deleteCount, 1);
+    }
 }
