@@ -1,6 +1,4 @@
 import QtQuick 2.15
-// After QtQuick, whose older Binding would hide this one's restoreMode.
-import QtQml 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Window 2.15
 import org.vesk.quillora 2.20 as Q
@@ -101,8 +99,10 @@ QQC2.ItemDelegate {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: root.supportsMouseEvents
 
+    // A row in a view of the View colour set shares the view's colours; a row elsewhere takes
+    // the View colour set itself, at the price of a colour record of its own.
     Q.Theme.colorSet: Q.Theme.View
-    Q.Theme.inherit: false
+    Q.Theme.inherit: __p.inViewColors
 
     palette.text: Q.Theme.textColor
     palette.windowText: Q.Theme.textColor
@@ -112,6 +112,11 @@ QQC2.ItemDelegate {
     palette.highlightedText: root.activeTextColor
 
     background: P.ListItemBackground {
+        baseColor: root.Q.Theme.backgroundColor
+        alternateColor: root.Q.Theme.alternateBackgroundColor
+        hoverColor: root.Q.Theme.hoverColor
+        focusColor: root.Q.Theme.focusColor
+        textColor: root.Q.Theme.textColor
         active: __p.active
         activeColor: root.activeBackgroundColor
         hovered: root.containsMouse
@@ -152,13 +157,9 @@ QQC2.ItemDelegate {
 
     // A row keeps its size while it has no window (parked in a recycler's pool, or its window
     // going away): sizes that flip during a teardown only cause needless relayouts.
-    Binding {
-        target: __p
-        property: "narrow"
-        value: root.Window.width < Q.Units.gridUnit * 40
-        when: root.Window.window !== null
-        restoreMode: Binding.RestoreNone
-    }
+    Window.onWindowChanged: __p.followWindow()
+    Window.onWidthChanged: __p.followWindow()
+    Component.onCompleted: __p.followWindow()
 
     QtObject {
         id: __p
@@ -167,12 +168,13 @@ QQC2.ItemDelegate {
         // the row's parent.
         readonly property var attached: root.ListView.view !== null ? root.ListView
                                       : (root.parent !== null && root.parent.ListView.view !== null ? root.parent.ListView : null)
-        readonly property bool keyboardCurrent: __p.attached !== null && __p.attached.isCurrentItem
+        readonly property bool inViewColors: __p.attached !== null && __p.attached.view !== null && __p.attached.view.Q.Theme.colorSet === Q.Theme.View
+        readonly property bool keyboardCurrent: __p.attached !== null && __p.attached.view !== null && __p.attached.isCurrentItem
                                                 && __p.attached.view.activeFocus
         readonly property bool active: root.highlighted || (root.down && root.supportsMouseEvents)
         // A delegate's row number comes from the view through its context.
         readonly property int rowIndex: typeof index === "number" ? index : -1
-        // A narrow window asks for finger-sized rows; see the Binding above.
+        // A narrow window asks for finger-sized rows; see followWindow().
         property bool narrow: false
         readonly property real verticalPadding: __p.narrow ? Q.Units.largeSpacing : Q.Units.smallSpacing
         readonly property real minimumHeight: __p.narrow ? Q.Units.gridUnit * 2.5 : 0
@@ -184,6 +186,11 @@ QQC2.ItemDelegate {
                 root.toggled();
             }
             root.clicked();
+        }
+
+        function followWindow() {
+            if (root.Window.window !== null)
+                __p.narrow = root.Window.width < Q.Units.gridUnit * 40;
         }
     }
 }

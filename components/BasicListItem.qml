@@ -105,31 +105,36 @@ AbstractListItem {
             Layout.alignment: Qt.AlignVCenter
             spacing: 0
 
-            Q.Label {
+            // Plain Text with the row's theme fonts: a list has many rows, and a themed
+            // Label costs a theme and a control's font and palette resolution per line.
+            Text {
                 Layout.fillWidth: true
                 text: root.text
                 textFormat: Text.PlainText
                 // An explicit alignment is what LayoutMirroring flips.
                 horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: root.textColor
+                font.family: root.Q.Theme.defaultFont.family
+                font.pointSize: root.Q.Theme.defaultFont.pointSize
                 font.weight: root.bold ? Font.Bold : Font.Normal
                 Accessible.ignored: true
             }
 
-            Q.Label {
+            Text {
                 Layout.fillWidth: true
                 visible: root.subtitle !== ""
                 text: root.subtitle
                 textFormat: Text.PlainText
-                // An explicit alignment is what LayoutMirroring flips.
                 horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: root.textColor
                 opacity: 0.7
-                font: Q.Theme.smallFont
+                font: root.Q.Theme.smallFont
                 Accessible.ignored: true
             }
         }

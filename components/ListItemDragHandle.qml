@@ -144,18 +144,14 @@ Item {
 
     // A row keeps its size while it has no window (parked in a recycler's pool, or its window
     // going away): sizes that flip during a teardown only cause needless relayouts.
-    Binding {
-        target: __p
-        property: "narrow"
-        value: root.Window.width < Q.Units.gridUnit * 40
-        when: root.Window.window !== null
-        restoreMode: Binding.RestoreNone
-    }
+    Window.onWindowChanged: __p.followWindow()
+    Window.onWidthChanged: __p.followWindow()
+    Component.onCompleted: __p.followWindow()
 
     QtObject {
         id: __p
 
-        // A narrow window asks for finger-sized rows; see the Binding above.
+        // A narrow window asks for finger-sized rows; see followWindow().
         property bool narrow: false
         // The row's index comes from the delegate's context; its place in the view stands in
         // where there is none.
@@ -242,6 +238,11 @@ Item {
             __p.scrollStep = 0;
             __p.lastRequest = "";
             root.dropped();
+        }
+
+        function followWindow() {
+            if (root.Window.window !== null)
+                __p.narrow = root.Window.width < Q.Units.gridUnit * 40;
         }
     }
 }

@@ -1,6 +1,4 @@
 import QtQuick 2.15
-// After QtQuick, whose older Binding would hide this one's restoreMode.
-import QtQml 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Window 2.15
 import org.vesk.quillora 2.20 as Q
@@ -91,6 +89,10 @@ AbstractListItem {
 
     background: P.ListItemBackground {
         baseColor: root.backgroundColor
+        alternateColor: root.Q.Theme.alternateBackgroundColor
+        hoverColor: root.Q.Theme.hoverColor
+        focusColor: root.Q.Theme.focusColor
+        textColor: root.Q.Theme.textColor
         active: root.highlighted || (root.down && root.supportsMouseEvents)
         activeColor: root.activeBackgroundColor
         hovered: root.containsMouse
@@ -201,23 +203,20 @@ AbstractListItem {
 
     // A row keeps its size while it has no window (parked in a recycler's pool, or its window
     // going away): sizes that flip during a teardown only cause needless relayouts.
-    Binding {
-        target: __p
-        property: "narrow"
-        value: root.Window.width < Q.Units.gridUnit * 40
-        when: root.Window.window !== null
-        restoreMode: Binding.RestoreNone
-    }
+    Window.onWindowChanged: __p.followWindow()
+    Window.onWidthChanged: __p.followWindow()
+    Component.onCompleted: __p.followWindow()
 
     QtObject {
         id: __p
 
         readonly property var attached: root.ListView.view !== null ? root.ListView
                                       : (root.parent !== null && root.parent.ListView.view !== null ? root.parent.ListView : null)
-        readonly property bool keyboardCurrent: __p.attached !== null && __p.attached.isCurrentItem && __p.attached.view.activeFocus
+        readonly property bool keyboardCurrent: __p.attached !== null && __p.attached.view !== null && __p.attached.isCurrentItem
+                                                && __p.attached.view.activeFocus
         // A delegate's row number comes from the view through its context.
         readonly property int rowIndex: typeof index === "number" ? index : -1
-        // A narrow window asks for finger-sized rows; see the Binding above.
+        // A narrow window asks for finger-sized rows; see followWindow().
         property bool narrow: false
         // Finger-sized buttons in a narrow window; the row is never lower than one.
         readonly property real buttonSize: __p.narrow ? Q.Units.gridUnit * 2.5 : Q.Units.iconSizes.smallMedium + 2 * Q.Units.smallSpacing
@@ -264,6 +263,11 @@ AbstractListItem {
         onRevealChanged: {
             if (__p.reveal === 0 && !__p.dragging)
                 __p.opening = false;
+        }
+
+        function followWindow() {
+            if (root.Window.window !== null)
+                __p.narrow = root.Window.width < Q.Units.gridUnit * 40;
         }
     }
 }

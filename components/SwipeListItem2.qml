@@ -1,6 +1,4 @@
 import QtQuick 2.15
-// After QtQuick, whose older Binding would hide this one's restoreMode.
-import QtQml 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Window 2.15
 import org.vesk.quillora 2.20 as Q
@@ -75,8 +73,10 @@ QQC2.SwipeDelegate {
     focusPolicy: Qt.StrongFocus
     clip: root.swipe.position !== 0
 
+    // A row in a view of the View colour set shares the view's colours; a row elsewhere takes
+    // the View colour set itself, at the price of a colour record of its own.
     Q.Theme.colorSet: Q.Theme.View
-    Q.Theme.inherit: false
+    Q.Theme.inherit: __p.attached !== null && __p.attached.view !== null && __p.attached.view.Q.Theme.colorSet === Q.Theme.View
 
     palette.text: Q.Theme.textColor
     palette.windowText: Q.Theme.textColor
@@ -86,9 +86,16 @@ QQC2.SwipeDelegate {
     palette.highlightedText: Q.Theme.highlightedTextColor
 
     background: P.ListItemBackground {
+        baseColor: root.Q.Theme.backgroundColor
+        alternateColor: root.Q.Theme.alternateBackgroundColor
+        hoverColor: root.Q.Theme.hoverColor
+        focusColor: root.Q.Theme.focusColor
+        textColor: root.Q.Theme.textColor
+        activeColor: root.Q.Theme.highlightColor
         active: root.highlighted || root.down
         hovered: root.containsMouse
-        keyboardCurrent: __p.attached !== null && __p.attached.isCurrentItem && __p.attached.view.activeFocus
+        keyboardCurrent: __p.attached !== null && __p.attached.view !== null && __p.attached.isCurrentItem
+                                                && __p.attached.view.activeFocus
         separatorVisible: root.separatorVisible
         separatorLeftMargin: root.leftPadding
         separatorRightMargin: root.rightPadding
@@ -175,13 +182,9 @@ QQC2.SwipeDelegate {
 
     // A row keeps its size while it has no window (parked in a recycler's pool, or its window
     // going away): sizes that flip during a teardown only cause needless relayouts.
-    Binding {
-        target: __p
-        property: "narrow"
-        value: root.Window.width < Q.Units.gridUnit * 40
-        when: root.Window.window !== null
-        restoreMode: Binding.RestoreNone
-    }
+    Window.onWindowChanged: __p.followWindow()
+    Window.onWidthChanged: __p.followWindow()
+    Component.onCompleted: __p.followWindow()
 
     QtObject {
         id: __p
@@ -190,11 +193,16 @@ QQC2.SwipeDelegate {
         // the row's parent.
         readonly property var attached: root.ListView.view !== null ? root.ListView
                                       : (root.parent !== null && root.parent.ListView.view !== null ? root.parent.ListView : null)
-        // A narrow window asks for finger-sized rows; see the Binding above.
+        // A narrow window asks for finger-sized rows; see followWindow().
         property bool narrow: false
         // Finger-sized buttons in a narrow window; the row is never lower than one.
         readonly property real buttonSize: __p.narrow ? Q.Units.gridUnit * 2.5 : Q.Units.iconSizes.smallMedium + 2 * Q.Units.smallSpacing
         // One of the inline buttons has the keyboard focus: they stay while it has.
         property bool actionsFocused: false
+
+        function followWindow() {
+            if (root.Window.window !== null)
+                __p.narrow = root.Window.width < Q.Units.gridUnit * 40;
+        }
     }
 }

@@ -1,14 +1,18 @@
 import QtQuick 2.15
-import org.vesk.quillora 2.20 as Q
 
 // The background of a list row: its state colour, a focus frame for the current row of a
-// focused view and a light separator towards the next row.
+// focused view and a light separator towards the next row. The row hands in its theme's
+// colours, so that the background needs no theme of its own.
 Rectangle {
     id: root
 
     // The colour of the row at rest.
-    property color baseColor: Q.Theme.backgroundColor
-    property color activeColor: Q.Theme.highlightColor
+    property color baseColor
+    property color alternateColor
+    property color activeColor
+    property color hoverColor
+    property color focusColor
+    property color textColor
     // Selected or pressed: the row takes the active colour.
     property bool active: false
     property bool hovered: false
@@ -21,13 +25,14 @@ Rectangle {
 
     color: root.active ? root.activeColor
          : root.keyboardCurrent ? Qt.tint(root.baseColor, Qt.rgba(root.activeColor.r, root.activeColor.g, root.activeColor.b, 0.25))
-         : root.hovered ? Qt.tint(root.baseColor, Qt.rgba(Q.Theme.hoverColor.r, Q.Theme.hoverColor.g, Q.Theme.hoverColor.b, 0.15))
-         : root.alternate ? Q.Theme.alternateBackgroundColor
+         : root.hovered ? Qt.tint(root.baseColor, Qt.rgba(root.hoverColor.r, root.hoverColor.g, root.hoverColor.b, 0.15))
+         : root.alternate ? root.alternateColor
          : root.baseColor
     border.width: root.keyboardCurrent && !root.active ? 1 : 0
-    border.color: Q.Theme.focusColor
+    border.color: root.focusColor
 
-    Q.Separator {
+    // A light separator, blended as Separator's light weight is.
+    Rectangle {
         anchors {
             left: root.left
             right: root.right
@@ -35,7 +40,8 @@ Rectangle {
             leftMargin: root.separatorLeftMargin
             rightMargin: root.separatorRightMargin
         }
-        weight: Q.Separator.Weight.Light
+        height: 1
+        color: Qt.tint(root.baseColor, Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.1))
         visible: root.separatorVisible && !root.active && !root.keyboardCurrent
     }
 }

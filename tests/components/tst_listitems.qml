@@ -208,7 +208,8 @@ TestCase {
         const row = createTemporaryObject(singleRow, testCase, data.set);
         waitForRendering(row);
         const separator = row.background.children[0];
-        verify(separator instanceof Q.Separator);
+        compare(separator.height, 1);
+        verify(!sameColor(separator.color, row.background.color), "the line shows on the background");
         compare(separator.visible, data.visible);
         if (data.visible) {
             compare(separator.y + separator.height, row.background.height);
@@ -382,4 +383,48 @@ TestCase {
     }
 
     Component { id: signalSpy; SignalSpy {} }
+
+    Component {
+        id: viewColoredList
+        ListView {
+            width: 300
+            height: 200
+            model: 3
+            Q.Theme.colorSet: Q.Theme.View
+            Q.Theme.inherit: false
+            delegate: Q.BasicListItem { width: 300; label: "Row" }
+        }
+    }
+    Item {
+        id: windowArea
+        Q.Theme.colorSet: Q.Theme.Window
+        Q.Theme.inherit: false
+        Item {
+            id: viewArea
+            Q.Theme.colorSet: Q.Theme.View
+            Q.Theme.inherit: false
+        }
+    }
+
+    // Rows take the View colours: from their view when it has them, on their own elsewhere.
+    function test_viewColours() {
+        const viewBackground = viewArea.Q.Theme.backgroundColor;
+        verify(!Qt.colorEqual(viewBackground, windowArea.Q.Theme.backgroundColor),
+               "the fixture's colour sets differ");
+        const alone = createTemporaryObject(singleRow, windowArea);
+        compare(alone.Q.Theme.inherit, false);
+        verify(Qt.colorEqual(alone.Q.Theme.backgroundColor, viewBackground));
+        verify(sameColor(alone.background.color, viewBackground));
+
+        const view = createTemporaryObject(viewColoredList, windowArea);
+        waitForRendering(view);
+        const row = rowAt(view, 1);
+        compare(row.Q.Theme.inherit, true, "a row of a View-coloured view shares its colours");
+        verify(Qt.colorEqual(row.Q.Theme.backgroundColor, viewBackground));
+
+        const plain = createTemporaryObject(plainView, windowArea);
+        waitForRendering(plain);
+        compare(rowAt(plain, 1).Q.Theme.inherit, false);
+        verify(Qt.colorEqual(rowAt(plain, 1).Q.Theme.backgroundColor, viewBackground));
+    }
 }

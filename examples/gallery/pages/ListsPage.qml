@@ -85,6 +85,9 @@ Item {
                 visible: page.wide || tabs.currentIndex === 0
                 clip: true
                 activeFocusOnTab: true
+                // The rows share the view's colours instead of each keeping its own.
+                Q.Theme.colorSet: Q.Theme.View
+                Q.Theme.inherit: false
                 currentIndex: -1
                 model: contacts
                 section.property: "letter"
@@ -108,6 +111,9 @@ Item {
                 visible: page.wide || tabs.currentIndex === 1
                 clip: true
                 activeFocusOnTab: true
+                // The rows share the view's colours instead of each keeping its own.
+                Q.Theme.colorSet: Q.Theme.View
+                Q.Theme.inherit: false
                 model: tasks
                 moveDisplaced: Transition {
                     NumberAnimation { properties: "y"; duration: Q.Units.shortDuration }
@@ -157,6 +163,9 @@ Item {
                 visible: page.wide || tabs.currentIndex === 2
                 clip: true
                 activeFocusOnTab: true
+                // The rows share the view's colours instead of each keeping its own.
+                Q.Theme.colorSet: Q.Theme.View
+                Q.Theme.inherit: false
                 model: options
                 header: Q.ListSectionHeader {
                     width: ListView.view.width
