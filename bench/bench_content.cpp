@@ -139,16 +139,15 @@ ListRowsFigures measureListRows(QQmlEngine *engine, const QByteArray &delegate)
         }
         QQuickItem *view = tall.view;
         QQuickItem *content = view->property("contentItem").value<QQuickItem *>();
-        const QuilloraBench::Timing timing = QuilloraBench::measure(
-            [] {},
-            [view] {
-                view->setProperty("model", 10000);
-                QMetaObject::invokeMethod(view, "forceLayout");
-            },
-            [view] {
-                view->setProperty("model", 0);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            });
+        const QuilloraBench::Timing timing = QuilloraBench::measure([] {},
+                                                                    [view] {
+                                                                        view->setProperty("model", 10000);
+                                                                        QMetaObject::invokeMethod(view, "forceLayout");
+                                                                    },
+                                                                    [view] {
+                                                                        view->setProperty("model", 0);
+                                                                        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                                                                    });
         view->setProperty("model", 10000);
         QMetaObject::invokeMethod(view, "forceLayout");
         figures.rowsMade = content->childItems().size();
@@ -179,9 +178,10 @@ void benchListRows(QQmlEngine *engine)
     const QByteArray peer = QByteArray(listRowsPeer).replace("%1", QByteArray(QUILLORA_ICON_DIR));
     const ListRowsFigures ours = measureListRows(engine, QByteArray(listRowsOurs));
     const ListRowsFigures theirs = measureListRows(engine, peer);
-    std::printf("list rows: BasicListItem %d items per row, %d rows made for the tall view; ItemDelegate %d items per row, "
-                "%d rows made\n",
-                ours.itemsPerRow, ours.rowsMade, theirs.itemsPerRow, theirs.rowsMade);
+    std::printf(
+        "list rows: BasicListItem %d items per row, %d rows made for the tall view; ItemDelegate %d items per row, "
+        "%d rows made\n",
+        ours.itemsPerRow, ours.rowsMade, theirs.itemsPerRow, theirs.rowsMade);
     QuilloraBench::result(QStringLiteral("list row creation"), ours.creationPerRow, QStringLiteral("ItemDelegate"), theirs.creationPerRow,
                           QStringLiteral("ms/row"), 1.3);
     QuilloraBench::result(QStringLiteral("list scrolling frame"), ours.scrollFrame, QStringLiteral("ItemDelegate"), theirs.scrollFrame,
