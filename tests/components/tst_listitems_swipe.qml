@@ -246,8 +246,10 @@ TestCase {
 
     function test_swipeListItem2_data() {
         return [
-            { tag: "left to right", mirrored: false },
-            { tag: "right to left", mirrored: true },
+            { tag: "trailing, left to right", mirrored: false, leading: false },
+            { tag: "trailing, right to left", mirrored: true, leading: false },
+            { tag: "leading, left to right", mirrored: false, leading: true },
+            { tag: "leading, right to left", mirrored: true, leading: true },
         ];
     }
 
@@ -255,34 +257,30 @@ TestCase {
     // leading ones; a triggered button closes the swipe.
     function test_swipeListItem2(data) {
         testCase.readCount = 0;
-        const row = createTemporaryObject(swipeRow2, testCase, { "LayoutMirroring.enabled": data.mirrored, "LayoutMirroring.childrenInherit": true });
+        const row = createTemporaryObject(swipeRow2, testCase, { "LayoutMirroring.enabled": data.mirrored,
+                                                                 "LayoutMirroring.childrenInherit": true });
         waitForRendering(row);
         const toLeading = data.mirrored ? 1 : -1;
         const start = row.width / 2;
         compare(row.actionsVisible, false);
 
-        swipe(row, start, start + toLeading * 200);
+        swipe(row, start, start + (data.leading ? -toLeading : toLeading) * 200);
         tryCompare(row.swipe, "complete", true);
-        let buttons = visibleButtons(row);
-        compare(buttons.length, 2);
+        verify(row.actionsVisible);
+        const buttons = visibleButtons(row);
+        compare(buttons.length, data.leading ? 1 : 2);
+        // Leading buttons lie at the leading end, trailing ones at the trailing end.
+        const atLeft = data.leading !== data.mirrored;
         for (const button of buttons) {
             const x = button.mapToItem(row, 0, 0).x;
-            verify(data.mirrored ? x < row.width / 2 : x > row.width / 2, "trailing buttons at the trailing end");
+            verify(atLeft ? x < row.width / 2 : x > row.width / 2, "button at x " + x);
         }
-        const bx = buttons[1].width / 2, by = buttons[1].height / 2;
-        touchEvent(row).press(0, buttons[1], bx, by).commit().release(0, buttons[1], bx, by).commit();
-        compare(testCase.deleteCount, 1);
-        tryCompare(row.swipe, "position", 0);
-
-        swipe(row, start, start - toLeading * 200);
-        tryCompare(row.swipe, "complete", true);
-        buttons = visibleButtons(row);
-        compare(buttons.length, 1);
-        compare(buttons[0].Accessible.name, "Mark as Read");
-        const x = buttons[0].mapToItem(row, 0, 0).x;
-        verify(data.mirrored ? x > row.width / 2 : x < row.width / 2, "leading buttons at the leading end");
-        touchEvent(row).press(0, buttons[0], bx, by).commit().release(0, buttons[0], bx, by).commit();
-        compare(testCase.readCount, 1);
+        const target = buttons[buttons.length - 1];
+        compare(target.Accessible.name, data.leading ? "Mark as Read" : "Delete");
+        const bx = target.width / 2, by = target.height / 2;
+        touchEvent(row).press(0, target, bx, by).commit().release(0, target, bx, by).commit();
+        compare(data.leading ? testCase.readCount : testCase.deleteCount, 1);
+        compare(testCase.editCount, 0);
         tryCompare(row.swipe, "position", 0);
     }
 

@@ -69,7 +69,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_engine = new QQmlEngine(this);
-        m_engine->addImportPath(QuilloraTest::qmlImportDir());
+        // Component files size themselves with Units: its factory's warning about the missing
+        // style plug-in is printed here, once, rather than in the first component that uses it.
+        QuilloraTest::prepareEngine(m_engine);
         QList<QQmlError> errors;
         QScopedPointer<QObject> object(create(m_engine, "import QtQml 2.15\nimport org.vesk.quillora 2.20\nQtObject {}", &errors));
         QVERIFY2(object, qPrintable(errorText(errors)));
