@@ -127,18 +127,14 @@ struct ListRowsFigures {
     double scrollFrame = 0; // ms
 };
 
-// Fills a view tall enough for about 150 rows with the 10,000 rows, lays it out, and empties it
-// again (untimed); then scrolls a window-sized view of the same rows frame by frame.
-ListRowsFigures measureListRows(QQmlEngine *engine, const QByteArray &delegate)
-{
-    ListRowsFigures figures;
+// A view tall enough for about 110 rows, filled with the 10,000 rows and laid out by each timed
+// run, and emptied again (untimed) after it.
+struct ListRowsFill {
+    ListRowsWindow tall;
+
+    double once()
     {
-        ListRowsWindow tall = makeListRowsWindow(engine, delegate, 6000);
-        if (!tall.view) {
-            return figures;
-        }
         QQuickItem *view = tall.view;
-        QQuickItem *content = view->property("contentItem").value<QQuickItem *>();
         const QuilloraBench::Timing timing = QuilloraBench::measure([] {},
                                                                     [view] {
                                                                         view->setProperty("model", 10000);
@@ -147,19 +143,31 @@ ListRowsFigures measureListRows(QQmlEngine *engine, const QByteArray &delegate)
                                                                     [view] {
                                                                         view->setProperty("model", 0);
                                                                         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                                                                    });
-        view->setProperty("model", 10000);
-        QMetaObject::invokeMethod(view, "forceLayout");
-        figures.rowsMade = content->childItems().size();
-        QQuickItem *row = nullptr;
-        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0));
-        figures.itemsPerRow = row ? listRowsItemCount(row) : 0;
-        figures.creationPerRow = figures.rowsMade > 0 ? timing.median / figures.rowsMade : 0;
+                                                                    },
+                                                                    QuilloraBench::Repeat{1, 3});
+        return timing.median;
     }
 
+    void describe(ListRowsFigures *figures)
+    {
+        QQuickItem *view = tall.view;
+        view->setProperty("model", 10000);
+        QMetaObject::invokeMethod(view, "forceLayout");
+        figures->rowsMade = view->property("contentItem").value<QQuickItem *>()->childItems().size();
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0));
+        figures->itemsPerRow = row ? listRowsItemCount(row) : 0;
+        view->setProperty("model", 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// The median frame time of a window-sized view of the 10,000 rows scrolled 20 pixels a frame.
+double listRowsScrollFrame(QQmlEngine *engine, const QByteArray &delegate)
+{
     ListRowsWindow shown = makeListRowsWindow(engine, delegate, 600);
     if (!shown.view) {
-        return figures;
+        return 0;
     }
     shown.view->setProperty("model", 10000);
     QQuickItem *view = shown.view;
@@ -169,22 +177,43 @@ ListRowsFigures measureListRows(QQmlEngine *engine, const QByteArray &delegate)
             view->setProperty("contentY", 20.0 * frame);
         },
         20);
-    figures.scrollFrame = QuilloraBench::median(times);
-    return figures;
+    return QuilloraBench::median(times);
 }
 
 void benchListRows(QQmlEngine *engine)
 {
-    const QByteArray peer = QByteArray(listRowsPeer).replace("%1", QByteArray(QUILLORA_ICON_DIR));
-    const ListRowsFigures ours = measureListRows(engine, QByteArray(listRowsOurs));
-    const ListRowsFigures theirs = measureListRows(engine, peer);
+    const QByteArray oursDelegate(listRowsOurs);
+    const QByteArray peerDelegate = QByteArray(listRowsPeer).replace("%1", QByteArray(QUILLORA_ICON_DIR));
+    ListRowsFigures ours;
+    ListRowsFigures peer;
+    {
+        ListRowsFill oursFill{makeListRowsWindow(engine, oursDelegate, 6000)};
+        ListRowsFill peerFill{makeListRowsWindow(engine, peerDelegate, 6000)};
+        if (!oursFill.tall.view || !peerFill.tall.view) {
+            return;
+        }
+        oursFill.describe(&ours);
+        peerFill.describe(&peer);
+        // The two sides take turns, so that the machine's load drifts over both alike.
+        std::vector<double> oursRuns;
+        std::vector<double> peerRuns;
+        for (int round = 0; round < 7; ++round) {
+            oursRuns.push_back(oursFill.once());
+            peerRuns.push_back(peerFill.once());
+        }
+        ours.creationPerRow = ours.rowsMade > 0 ? QuilloraBench::median(oursRuns) / ours.rowsMade : 0;
+        peer.creationPerRow = peer.rowsMade > 0 ? QuilloraBench::median(peerRuns) / peer.rowsMade : 0;
+    }
+    ours.scrollFrame = listRowsScrollFrame(engine, oursDelegate);
+    peer.scrollFrame = listRowsScrollFrame(engine, peerDelegate);
+
     std::printf(
         "list rows: BasicListItem %d items per row, %d rows made for the tall view; ItemDelegate %d items per row, "
         "%d rows made\n",
-        ours.itemsPerRow, ours.rowsMade, theirs.itemsPerRow, theirs.rowsMade);
-    QuilloraBench::result(QStringLiteral("list row creation"), ours.creationPerRow, QStringLiteral("ItemDelegate"), theirs.creationPerRow,
+        ours.itemsPerRow, ours.rowsMade, peer.itemsPerRow, peer.rowsMade);
+    QuilloraBench::result(QStringLiteral("list row creation"), ours.creationPerRow, QStringLiteral("ItemDelegate"), peer.creationPerRow,
                           QStringLiteral("ms/row"), 1.3);
-    QuilloraBench::result(QStringLiteral("list scrolling frame"), ours.scrollFrame, QStringLiteral("ItemDelegate"), theirs.scrollFrame,
+    QuilloraBench::result(QStringLiteral("list scrolling frame"), ours.scrollFrame, QStringLiteral("ItemDelegate"), peer.scrollFrame,
                           QStringLiteral("ms"), 1.2);
 }
 } // namespace
