@@ -427,4 +427,15 @@ TestCase {
         compare(rowAt(plain, 1).Q.Theme.inherit, false);
         verify(Qt.colorEqual(rowAt(plain, 1).Q.Theme.backgroundColor, viewBackground));
     }
+
+    function test_bold() {
+        const row = createTemporaryObject(singleRow, testCase);
+        const label = findLabel(row.contentItem, "Single");
+        compare(label.font.bold, false);
+        compare(label.font.family, row.Q.Theme.defaultFont.family);
+        compare(label.font.pointSize, row.Q.Theme.defaultFont.pointSize);
+        row.bold = true;
+        compare(label.font.bold, true);
+        compare(label.font.pointSize, row.Q.Theme.defaultFont.pointSize);
+    }
 }
