@@ -117,7 +117,12 @@ AbstractListItem {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: root.textColor
-                font: root.bold ? __p.boldFont : root.Q.Theme.defaultFont
+                // Bold, the theme's font sized in points or in pixels as the theme's font is;
+                // made only for a bold row.
+                font: !root.bold ? root.Q.Theme.defaultFont
+                    : root.Q.Theme.defaultFont.pointSize > 0
+                      ? Qt.font({ family: root.Q.Theme.defaultFont.family, pointSize: root.Q.Theme.defaultFont.pointSize, weight: Font.Bold })
+                      : Qt.font({ family: root.Q.Theme.defaultFont.family, pixelSize: root.Q.Theme.defaultFont.pixelSize, weight: Font.Bold })
                 Accessible.ignored: true
             }
 
@@ -148,10 +153,6 @@ AbstractListItem {
 
     QtObject {
         id: __p
-        // The theme's font in bold, sized in points or in pixels as the theme's font is.
-        readonly property font boldFont: root.Q.Theme.defaultFont.pointSize > 0
-            ? Qt.font({ family: root.Q.Theme.defaultFont.family, pointSize: root.Q.Theme.defaultFont.pointSize, weight: Font.Bold })
-            : Qt.font({ family: root.Q.Theme.defaultFont.family, pixelSize: root.Q.Theme.defaultFont.pixelSize, weight: Font.Bold })
         readonly property bool hasIcon: root.icon.name !== "" || root.icon.source.toString() !== ""
         readonly property bool active: root.highlighted || (root.down && root.supportsMouseEvents)
     }
