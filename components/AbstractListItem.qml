@@ -104,12 +104,9 @@ QQC2.ItemDelegate {
     Q.Theme.colorSet: Q.Theme.View
     Q.Theme.inherit: __p.inViewColors
 
-    palette.text: Q.Theme.textColor
-    palette.windowText: Q.Theme.textColor
-    palette.buttonText: Q.Theme.textColor
-    palette.base: Q.Theme.backgroundColor
-    palette.highlight: root.activeBackgroundColor
-    palette.highlightedText: root.activeTextColor
+    // The controls in a row (check boxes, buttons) take the row's colours, in one assignment:
+    // a palette resolves and propagates to the children once per assigned colour.
+    palette: Q.Theme.palette
 
     background: P.ListItemBackground {
         baseColor: root.Q.Theme.backgroundColor

@@ -78,12 +78,9 @@ QQC2.SwipeDelegate {
     Q.Theme.colorSet: Q.Theme.View
     Q.Theme.inherit: __p.attached !== null && __p.attached.view !== null && __p.attached.view.Q.Theme.colorSet === Q.Theme.View
 
-    palette.text: Q.Theme.textColor
-    palette.windowText: Q.Theme.textColor
-    palette.buttonText: Q.Theme.textColor
-    palette.base: Q.Theme.backgroundColor
-    palette.highlight: Q.Theme.highlightColor
-    palette.highlightedText: Q.Theme.highlightedTextColor
+    // The controls in a row (check boxes, buttons) take the row's colours, in one assignment:
+    // a palette resolves and propagates to the children once per assigned colour.
+    palette: Q.Theme.palette
 
     background: P.ListItemBackground {
         baseColor: root.Q.Theme.backgroundColor
