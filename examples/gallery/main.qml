@@ -27,6 +27,7 @@ QQC2.ApplicationWindow {
         { name: "about", title: qsTr("About"), source: "pages/AboutGalleryPage.qml" },
         { name: "cards", title: qsTr("Cards"), source: "pages/CardsPage.qml" },
         { name: "content", title: qsTr("Content"), source: "pages/ContentPage.qml" },
+        { name: "lists", title: qsTr("Lists"), source: "pages/ListsPage.qml" },
     ]
     readonly property string firstPage: window.pages.some(p => p.name === window.initialPage)
                                         ? window.initialPage : window.pages[0].name

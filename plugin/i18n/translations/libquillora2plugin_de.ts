@@ -231,4 +231,15 @@
         <translation>Link kopieren</translation>
     </message>
 </context>
+<context>
+    <name>ListItemDragHandle</name>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Drag to move the row, or press Up or Down</source>
+        <translation>Ziehen, um die Zeile zu verschieben, oder die Pfeiltaste nach oben oder unten drücken</translation>
+    </message>
+</context>
 </TS>
