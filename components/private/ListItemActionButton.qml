@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Window 2.15
 import org.vesk.quillora 2.20 as Q
 
 // An icon-only button for one action of a list row. A null or destroyed action leaves an
@@ -20,7 +21,8 @@ QQC2.ToolButton {
     icon.height: Q.Units.iconSizes.smallMedium
     focusPolicy: Qt.TabFocus
 
-    QQC2.ToolTip.visible: root.hovered && QQC2.ToolTip.text !== ""
+    // A swipe strip may still be hovered while it leaves its window: no tool tip can open then.
+    QQC2.ToolTip.visible: root.hovered && root.Window.window !== null && QQC2.ToolTip.text !== ""
     QQC2.ToolTip.delay: Q.Units.toolTipDelay
     QQC2.ToolTip.text: __p.action === null ? "" : (__p.action.tooltip ? __p.action.tooltip : __p.action.text)
 
