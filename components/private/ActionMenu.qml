@@ -24,8 +24,10 @@ QQC2.Menu {
             const action = entries.model[index];
             const hasChildren = action.children !== undefined && action.children.length > 0
                               && root.ancestors.indexOf(action) < 0;
+            // Items get the menu's list as their owner (the menu itself is no item), which
+            // keeps them from the garbage collector until the menu removes them.
             if (action.separator === true) {
-                object.entry = separatorComponent.createObject(root);
+                object.entry = separatorComponent.createObject(root.contentItem);
                 root.insertItem(index, object.entry);
             } else if (hasChildren) {
                 // Parented to this menu, so that this menu's destructor, which still talks to
@@ -37,7 +39,7 @@ QQC2.Menu {
                 });
                 root.insertMenu(index, object.entry);
             } else {
-                object.entry = itemComponent.createObject(root, { action: action });
+                object.entry = itemComponent.createObject(root.contentItem, { action: action });
                 root.insertItem(index, object.entry);
             }
         }
