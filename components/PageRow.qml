@@ -283,6 +283,7 @@ QQC2.Control {
 
         Loader {
             id: headerLoader
+            objectName: "globalToolBar"
             anchors.left: parent.left
             anchors.right: parent.right
             z: 2

@@ -24,22 +24,47 @@ ApplicationWindow {
     /*!
         \qmlproperty var RouterWindow::initialRoute
         The route (a name, an object with \c route and \c data, or an array of them) shown when
-        the window is created.
+        the window is created. The router is made once this is set.
     */
-    property alias initialRoute: pageRouter.initialRoute
+    property var initialRoute
 
     /*!
         \qmlproperty list<PageRoute> RouterWindow::routes
         The routes (the default property).
     */
-    default property alias routes: pageRouter.routes
+    default property list<QtObject> routes
 
     /*!
         \qmlproperty PageRouter RouterWindow::router
-        The router that drives the window's page stack.
+        The router that drives the window's page stack; null until \l initialRoute is set.
     */
-    readonly property Q.PageRouter router: Q.PageRouter {
-        id: pageRouter
-        pageStack: root.pageStack.columnView
+    readonly property Q.PageRouter router: __p.router
+
+    onInitialRouteChanged: __p.start()
+    Component.onCompleted: {
+        __p.completed = true;
+        __p.start();
+    }
+
+    QtObject {
+        id: __p
+        property Q.PageRouter router: null
+        property bool completed: false
+
+        // A router without a first route could only complain: it is made when there is one.
+        function start() {
+            if (__p.router !== null) {
+                __p.router.navigateToRoute(root.initialRoute);
+                return;
+            }
+            if (!__p.completed || root.initialRoute === undefined)
+                return;
+            const routerComponent = Qt.createComponent(Qt.resolvedUrl("private/WindowRouter.qml")).createObject(root);
+            __p.router = routerComponent.createObject(root, {
+                pageStack: root.pageStack.columnView,
+                routes: Array.from(root.routes),
+                initialRoute: root.initialRoute,
+            });
+        }
     }
 }

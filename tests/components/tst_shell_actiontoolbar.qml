@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Window 2.15
 import QtTest 1.15
 import org.vesk.quillora 2.20 as Q
 
@@ -111,6 +112,9 @@ TestCase {
     }
 
     function createToolBar(width) {
+        // Shortcuts only reach the active window.
+        testCase.Window.window.requestActivate();
+        tryVerify(() => testCase.Window.window.active);
         const fixture = createTemporaryObject(toolBarComponent, testCase);
         verify(fixture);
         fixture.toolBar.width = width;

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Window 2.15
 import QtTest 1.15
 import org.vesk.quillora 2.20 as Q
 
@@ -39,6 +40,9 @@ TestCase {
     }
 
     function createRow(width) {
+        // Focus and keys only reach the active window.
+        testCase.Window.window.requestActivate();
+        tryVerify(() => testCase.Window.window.active);
         const row = createTemporaryObject(rowComponent, testCase, { width: width || testCase.width });
         verify(row);
         return row;
