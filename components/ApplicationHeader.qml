@@ -159,7 +159,7 @@ AbstractApplicationHeader {
                 implicitWidth: crumbRow.implicitWidth
                 focusPolicy: Qt.TabFocus
                 Accessible.role: Accessible.Button
-                Accessible.name: crumb.page !== null ? crumb.page.title : ""
+                Accessible.name: crumb.page !== null && crumb.page.title ? crumb.page.title : ""
                 onClicked: root.pageRow.currentIndex = index
                 contentItem: RowLayout {
                     id: crumbRow

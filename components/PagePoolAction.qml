@@ -71,10 +71,9 @@ Q.Action {
              && root.pagePool.pageForUrl(root.pagePool.resolvedUrl(root.page)) !== null
 
     onTriggered: {
-        if (root.pagePool === null || root.pageStack === null || root.page === "") {
-            console.warn("PagePoolAction: page, pagePool and pageStack must be set to show a page");
+        // Until page, pool and stack are all set there is nothing to show.
+        if (root.pagePool === null || root.pageStack === null || root.page === "")
             return;
-        }
         // A row is driven through its column view, like a bare one: one path for both.
         const view = root.pageStack instanceof Q.ColumnView ? root.pageStack : root.pageStack.columnView;
         const layers = root.useLayers ? root.pageStack.layers : null;
