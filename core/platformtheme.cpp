@@ -1,6 +1,7 @@
 #include "platformtheme.h"
 
 #include "basictheme_p.h"
+#include "loggingcategory_p.h"
 #include "platformthemedata.h"
 #include "platformthemeevents.h"
 #include "quillorapluginfactory.h"
@@ -178,8 +179,8 @@ PlatformTheme::ColorSet PlatformTheme::colorSet() const
 
 void PlatformTheme::setColorSet(ColorSet colorSet)
 {
-    // Anything that does not fit the request's four bits is no colour set.
-    if (colorSet < 0 || colorSet > 15) {
+    if (colorSet < View || colorSet > ColorSetCount) {
+        qCWarning(QuilloraLog) << "Invalid value" << int(colorSet) << "for Theme.colorSet ignored.";
         return;
     }
     d->colorSet = colorSet;
@@ -197,6 +198,7 @@ void PlatformTheme::setColorGroup(ColorGroup colorGroup)
 {
     // The palette has three colour groups; any other value would index past them.
     if (int(colorGroup) < 0 || int(colorGroup) >= int(QPalette::NColorGroups)) {
+        qCWarning(QuilloraLog) << "Invalid value" << int(colorGroup) << "for Theme.colorGroup ignored.";
         return;
     }
     d->colorGroup = colorGroup;

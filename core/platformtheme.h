@@ -77,7 +77,9 @@ class QUILLORA_EXPORT PlatformTheme : public QObject
     Q_PROPERTY(QPalette palette READ palette NOTIFY paletteChanged)
 
 public:
-    enum ColorSet {
+    // A fixed underlying type makes every integer QML writes a value of the type; the setters
+    // ignore the ones that name no enumerator.
+    enum ColorSet : int {
         View = 0,
         Window,
         Button,
@@ -90,7 +92,7 @@ public:
     Q_ENUM(ColorSet)
 
     // Follows the palette's colour groups; Active and Normal are the same group.
-    enum ColorGroup {
+    enum ColorGroup : int {
         Disabled = QPalette::Disabled,
         Active = QPalette::Active,
         Inactive = QPalette::Inactive,

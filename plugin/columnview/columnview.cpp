@@ -180,6 +180,10 @@ ColumnView::ColumnResizeMode ColumnView::columnResizeMode() const
 
 void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
 {
+    if (mode < FixedColumns || mode > SingleColumn) {
+        qCWarning(QuilloraLog) << "Invalid value" << int(mode) << "for ColumnView.columnResizeMode ignored.";
+        return;
+    }
     if (mode == d->contentItem->m_resizeMode) {
         return;
     }
@@ -239,17 +243,30 @@ void ColumnView::setCurrentIndex(int index)
 void ColumnView::applyCurrentIndex(int index)
 {
     ContentItem::RefreshBatch batch(d->contentItem);
+    const QPointer<ColumnView> self(this);
     const bool indexChanged = index != d->currentIndex;
     QQuickItem *item = index >= 0 ? d->contentItem->m_columns[index].item : nullptr;
     const bool itemChanged = item != d->currentItem;
     d->currentIndex = index;
     d->currentItem = item;
     if (item) {
+        // Focus handlers run application code, which may delete the column or the view.
         item->forceActiveFocus();
-        scrollToCurrent();
+        if (!self) {
+            return;
+        }
+        if (d->currentItem) {
+            scrollToCurrent();
+            if (!self) {
+                return;
+            }
+        }
     }
     if (indexChanged) {
         Q_EMIT currentIndexChanged();
+        if (!self) {
+            return;
+        }
     }
     if (indexChanged || itemChanged) {
         Q_EMIT currentItemChanged();
@@ -422,17 +439,17 @@ void ColumnView::setDragging(bool dragging)
     if (dragging == d->dragging) {
         return;
     }
-    setMoving(true);
+    // Every change of the drag state turns moving on and says so, also when it was on.
+    d->moving = true;
+    Q_EMIT movingChanged();
     d->dragging = dragging;
     Q_EMIT draggingChanged();
 }
 
-void ColumnView::setMoving(bool moving)
+void ColumnView::stopMoving()
 {
-    if (moving == d->moving) {
-        return;
-    }
-    d->moving = moving;
+    // Said at the end of every slide, also when the view was not moving.
+    d->moving = false;
     Q_EMIT movingChanged();
 }
 
@@ -496,6 +513,9 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
         return;
     }
     ContentItem::RefreshBatch batch(d->contentItem);
+    // Handlers of the signals below may delete the item or the whole view.
+    const QPointer<ColumnView> self(this);
+    const QPointer<QQuickItem> guard(item);
     ContentItem *content = d->contentItem;
     const int position = qBound(0, pos, count());
     content->insertColumn(position, item);
@@ -511,17 +531,33 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     attached->setPreviousParent(item->parentItem());
     attached->setShouldDeleteOnRemove(!item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
     content->takeIn(item);
-    item->forceActiveFocus();
+    if (guard) {
+        item->forceActiveFocus();
+    }
+    if (!self) {
+        return;
+    }
     content->updateIndices(position);
 
     content->m_animateNextLayout = true;
     content->arrangeColumns();
+    if (!self) {
+        return;
+    }
 
     Q_EMIT contentChildrenChanged();
+    if (!self) {
+        return;
+    }
     if (shiftsCurrent) {
         Q_EMIT currentIndexChanged();
+        if (!self) {
+            return;
+        }
     }
-    Q_EMIT itemInserted(pos, item);
+    if (guard) {
+        Q_EMIT itemInserted(pos, item);
+    }
 }
 
 void ColumnView::replaceItem(int pos, QQuickItem *item)
@@ -540,16 +576,36 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         return;
     }
     ContentItem::RefreshBatch batch(d->contentItem);
+    // Every signal below runs handlers that may delete the old column, the new item or the
+    // view: what is gone is left alone, and nothing more happens once the view is gone.
+    const QPointer<ColumnView> self(this);
+    const QPointer<QQuickItem> oldGuard(old);
+    const QPointer<QQuickItem> guard(item);
 
     if (pos <= d->currentIndex) {
         setCurrentIndex(d->currentIndex - 1);
+        if (!self) {
+            return;
+        }
     }
-    content->detachColumn(old);
-    old->setVisible(false);
-    disposeOfColumn(old);
-    Q_EMIT itemRemoved(old);
+    if (oldGuard) {
+        content->detachColumn(old);
+        if (!self) {
+            return;
+        }
+    }
+    if (oldGuard) {
+        old->setVisible(false);
+    }
+    if (oldGuard) {
+        disposeOfColumn(old);
+        Q_EMIT itemRemoved(old);
+        if (!self) {
+            return;
+        }
+    }
 
-    if (!containsItem(item)) {
+    if (guard && !containsItem(item)) {
         const int position = qBound(0, pos, count());
         content->insertColumn(position, item);
         const bool shiftsCurrent = pos <= d->currentIndex;
@@ -566,13 +622,23 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         content->updateIndices(position);
         if (shiftsCurrent) {
             Q_EMIT currentIndexChanged();
+            if (!self) {
+                return;
+            }
         }
-        Q_EMIT itemInserted(pos, item);
+        if (guard) {
+            Q_EMIT itemInserted(pos, item);
+            if (!self) {
+                return;
+            }
+        }
     }
 
     content->m_animateNextLayout = false;
     content->arrangeColumns();
-    Q_EMIT contentChildrenChanged();
+    if (self) {
+        Q_EMIT contentChildrenChanged();
+    }
 }
 
 void ColumnView::moveItem(int from, int to)
@@ -633,15 +699,32 @@ QQuickItem *ColumnView::removeItem(QQuickItem *item)
         return nullptr;
     }
     ContentItem::RefreshBatch batch(d->contentItem);
+    // Handlers of the signals below may delete the column or the view.
+    const QPointer<ColumnView> self(this);
+    const QPointer<QQuickItem> guard(item);
     if (position <= d->currentIndex) {
         setCurrentIndex(d->currentIndex - 1);
+        if (!self) {
+            return guard;
+        }
     }
-    content->detachColumn(item);
-    item->setVisible(false);
-    disposeOfColumn(item);
+    if (guard) {
+        content->detachColumn(item);
+        if (!self) {
+            return guard;
+        }
+    }
+    if (guard) {
+        item->setVisible(false);
+    }
+    if (guard) {
+        disposeOfColumn(item);
+    }
     Q_EMIT contentChildrenChanged();
-    Q_EMIT itemRemoved(item);
-    return item;
+    if (self && guard) {
+        Q_EMIT itemRemoved(item);
+    }
+    return guard;
 }
 
 void ColumnView::disposeOfColumn(QQuickItem *item)
@@ -707,14 +790,16 @@ QQuickItem *ColumnView::pop(QQuickItem *item)
     // At most as many rounds as there are columns now, so that a handler that adds columns
     // back cannot keep it going forever.
     ContentItem::RefreshBatch batch(d->contentItem);
-    QQuickItem *removed = nullptr;
+    // A handler of a removal may delete the view, or a column that was removed before.
+    const QPointer<ColumnView> self(this);
+    QPointer<QQuickItem> removed;
     for (int rounds = count(); rounds > 0 && count() > 0; --rounds) {
         QQuickItem *last = d->contentItem->m_columns.constLast().item;
         if (last == item) {
             break;
         }
         removed = removeItem(last);
-        if (!item) {
+        if (!self || !item) {
             break;
         }
     }
@@ -724,13 +809,20 @@ QQuickItem *ColumnView::pop(QQuickItem *item)
 void ColumnView::clear()
 {
     ContentItem::RefreshBatch batch(d->contentItem);
+    const QPointer<ColumnView> self(this);
     for (int rounds = count(); rounds > 0 && count() > 0; --rounds) {
         removeItem(d->contentItem->m_columns.constFirst().item);
+        if (!self) {
+            return;
+        }
     }
     d->contentItem->m_columns.clear();
     d->contentItem->refreshVisibleColumns();
     if (d->currentIndex != -1) {
         applyCurrentIndex(-1);
+        if (!self) {
+            return;
+        }
     }
     Q_EMIT contentChildrenChanged();
 }
@@ -803,7 +895,12 @@ void ColumnView::clearContentChildren(QQmlListProperty<QQuickItem> *list)
     view->d->contentItem->m_columns.clear();
     view->d->contentItem->refreshVisibleColumns();
     if (view->d->currentIndex != -1) {
+        // A handler of the change may delete the view.
+        const QPointer<ColumnView> self(view);
         view->applyCurrentIndex(-1);
+        if (!self) {
+            return;
+        }
     }
     Q_EMIT view->contentChildrenChanged();
 }
@@ -1093,13 +1190,14 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
 
 void ColumnView::mousePressEvent(QMouseEvent *event)
 {
-    // Only real mice have these buttons; acceptsMouse is about dragging.
-    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
-        event->accept();
-        return;
-    }
+    // Without acceptsMouse the view takes no press of a real mouse, so the release of a back
+    // or forward button over plain content never reaches it either.
     if (isRealMouse(event) && !d->acceptsMouse) {
         event->setAccepted(false);
+        return;
+    }
+    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+        event->accept();
         return;
     }
     if (!d->interactive) {

@@ -54,7 +54,8 @@ class ColumnView : public QQuickItem
     Q_PROPERTY(QQmlListProperty<QObject> contentData READ contentData)
 
 public:
-    enum ColumnResizeMode {
+    // A fixed underlying type makes every integer QML writes a value of the type.
+    enum ColumnResizeMode : int {
         FixedColumns = 0, ///< every column gets the column width, at most the view's width
         DynamicColumns = 1, ///< every column gets its implicit width, at most the view's width
         SingleColumn = 2, ///< every column is as wide as the view
@@ -194,7 +195,7 @@ private:
     void applyCurrentIndex(int index);
     void scrollToCurrent();
     void setDragging(bool dragging);
-    void setMoving(bool moving);
+    void stopMoving();
     void endGestureOnDisable();
     void endDrag(bool snap = true);
     void dropDestroyedColumn(QObject *object);

@@ -3,6 +3,7 @@
 #include "columnview/columnview.h"
 #include "columnview/scrollintentionevent.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 ColumnViewAttached::ColumnViewAttached(QObject *parent)
@@ -152,24 +153,25 @@ void ColumnViewAttached::setView(ColumnView *view)
     Q_EMIT viewChanged();
 }
 
-// Every column follows every change of the count: only the ones whose value changes say so,
-// so that a push onto a deep stack costs no signal per column.
+// A column that follows the count or the column width says so at every change of it, whether
+// its own value changed or not.
 void ColumnViewAttached::followCount()
 {
-    const bool fill = m_index == m_view->count() - 1;
-    if (fill != m_fillWidth) {
-        m_fillWidth = fill;
-        Q_EMIT fillWidthChanged();
+    m_fillWidth = m_index == m_view->count() - 1;
+    // A handler may delete the column, and this object with it.
+    const QPointer<ColumnViewAttached> self(this);
+    Q_EMIT fillWidthChanged();
+    if (self) {
         widthRuleChanged();
     }
 }
 
 void ColumnViewAttached::followColumnWidth()
 {
-    const qreal space = m_view->columnWidth();
-    if (space != m_reservedSpace) {
-        m_reservedSpace = space;
-        Q_EMIT reservedSpaceChanged();
+    m_reservedSpace = m_view->columnWidth();
+    const QPointer<ColumnViewAttached> self(this);
+    Q_EMIT reservedSpaceChanged();
+    if (self) {
         widthRuleChanged();
     }
 }

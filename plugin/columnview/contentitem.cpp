@@ -284,14 +284,18 @@ void ContentItem::arrangeColumns()
     m_view->setImplicitSize(implicitSum, implicitMax + top + bottom);
     m_arranging = false;
 
-    // Keep the anchored column where snapping put it: right of the left pinned columns.
+    // Keep the anchored column where snapping put it: right of the left pinned columns. The
+    // end of a slide may change the current column, whose handlers may delete the view.
+    const QPointer<ContentItem> self(this);
     const qreal target = m_anchorColumn ? m_leftPinnedWidth - m_anchorColumn->x() : 0;
     if (m_animateNextLayout) {
         slideContentTo(target);
     } else {
         moveContentTo(target);
     }
-    refreshVisibleColumns();
+    if (self) {
+        refreshVisibleColumns();
+    }
 }
 
 void ContentItem::placePinnedColumns()
@@ -329,9 +333,17 @@ void ContentItem::placePinnedColumns()
         = ColumnLayout::placeColumns(m_inputs.constData(), count, rightToLeft(), x(), m_view->width(), m_placements.data());
     m_leftPinnedWidth = totals.leftPinnedWidth;
     m_rightPinnedWidth = totals.rightPinnedWidth;
-    for (int i = 0; i < count; ++i) {
+    const qreal contentItemX = x();
+    const qreal viewWidth = m_view->width();
+    for (int i = 0; i < count && i < m_columns.size(); ++i) {
         if (m_inputs[i].visible && m_inputs[i].pinned) {
-            m_columns[i].item->setPosition(QPointF(m_placements[i].x, 0));
+            QQuickItem *item = m_columns[i].item;
+            item->setPosition(QPointF(m_placements[i].x, 0));
+            // The visible columns were refreshed before this placement: a pinned column that
+            // came into view only now gets its leading separator here.
+            if (separators && ColumnLayout::intersectsViewport(item->x(), item->width(), contentItemX, viewWidth)) {
+                leadingSeparatorFor(item);
+            }
         }
     }
     // A pinned column that moved may have moved its separator past an edge.
@@ -441,9 +453,11 @@ QQuickItem *ContentItem::nearestColumn() const
 
 void ContentItem::slideEnded()
 {
+    // Changing the current column runs handlers that may delete the view.
+    const QPointer<ContentItem> self(this);
     slideFinished();
-    if (m_view) {
-        m_view->setMoving(false);
+    if (self && m_view) {
+        m_view->stopMoving();
     }
 }
 
@@ -772,8 +786,12 @@ void ContentItem::detachColumn(QQuickItem *column)
     m_animateNextLayout = true;
     m_view->requestLayout();
     if (position <= m_view->currentIndex()) {
-        // An empty view has no current column.
+        // An empty view has no current column. A handler of the change may delete the view.
+        const QPointer<ContentItem> self(this);
         m_view->setCurrentIndex(m_columns.isEmpty() ? -1 : qBound(0, position - 1, m_columns.size() - 1));
+        if (!self) {
+            return;
+        }
     }
     m_view->announceCount();
 }
@@ -909,8 +927,12 @@ void ContentItem::syncItemsOrder()
     }
     m_columns = columns;
     updateIndices(0);
+    // A handler of a change of the current column may delete the view.
+    const QPointer<ContentItem> self(this);
     m_view->followCurrentItem();
-    arrangeColumns();
+    if (self) {
+        arrangeColumns();
+    }
 }
 
 void ContentItem::updateRepeaterModel()

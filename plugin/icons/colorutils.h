@@ -17,7 +17,8 @@ class ColorUtils : public QObject
     Q_OBJECT
 
 public:
-    enum Brightness {
+    // A fixed underlying type makes every integer QML writes a value of the type.
+    enum Brightness : int {
         Dark = 0,
         Light = 1,
     };

@@ -132,11 +132,21 @@ public:
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
         // Redirects are followed here, so that a loop is noticed and bounded.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        // A server that accepts the request and never answers would keep the icon loading for
+        // good; a reply that times out ends like broken data, in the fallback.
+        request.setTransferTimeout(transferTimeout());
         QNetworkReply *reply = manager->get(request);
         networkReply = reply;
         QObject::connect(reply, &QNetworkReply::finished, q, [this, reply] {
             handleReplyFinished(reply);
         });
+    }
+
+    static int transferTimeout()
+    {
+        // Tests shorten the wait; nothing else should need to.
+        const int shortened = qEnvironmentVariableIntValue("QUILLORA_ICON_TRANSFER_TIMEOUT_MS");
+        return shortened > 0 ? shortened : IconRules::transferTimeoutMs;
     }
 
     void failFetch()
@@ -157,7 +167,9 @@ public:
         }
         networkReply = nullptr;
         fetchedImage = QImage();
-        fetchedImage.loadFromData(reply->readAll(), IconRules::formatFromFileName(reply->url().fileName()).constData());
+        // A reply that timed out was closed: it has no data, and reading it would only warn.
+        const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
+        fetchedImage.loadFromData(data, IconRules::formatFromFileName(reply->url().fileName()).constData());
         if (fetchedImage.isNull()) {
             qCWarning(QuilloraLog) << "received broken image" << reply->url();
             failFetch();

@@ -12,6 +12,9 @@ namespace IconRules
 /// A redirect chain longer than this shows the fallback, as browsers do.
 constexpr int maximumRedirects = 20;
 
+/// A download that receives nothing for this long gives up and shows the fallback.
+constexpr int transferTimeoutMs = 30000;
+
 /// Whether an icon name marks a mask: it ends in "-symbolic", "-symbolic-rtl" or "-symbolic-ltr".
 bool nameSuggestsMask(const QString &name);
 

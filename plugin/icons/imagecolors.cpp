@@ -2,6 +2,7 @@
 
 #include "icons/colormath_p.h"
 #include "icons/imagepalette_p.h"
+#include "loggingcategory.h"
 
 #include <Quillora/platformtheme.h>
 
@@ -86,6 +87,34 @@ private:
     QFutureInterface<void> m_future;
 };
 
+// Holds a grab that nobody wants any more until the render thread is done with it. A pending
+// grab is called from the render thread of its window; deleting it from here before then
+// pulls it from under that thread. It goes once it is ready, or with its window, whose render
+// thread has stopped by the time the window is destroyed.
+class GrabKeeper : public QObject
+{
+public:
+    static void keep(QSharedPointer<QQuickItemGrabResult> grab, QQuickWindow *window)
+    {
+        if (window) {
+            new GrabKeeper(std::move(grab), window);
+        }
+    }
+
+private:
+    GrabKeeper(QSharedPointer<QQuickItemGrabResult> grab, QQuickWindow *window)
+        : m_grab(std::move(grab))
+    {
+        // Let go once the grab has delivered its result.
+        connect(m_grab.data(), &QQuickItemGrabResult::ready, this, &QObject::deleteLater);
+        connect(window, &QObject::destroyed, this, [this] {
+            delete this;
+        });
+    }
+
+    QSharedPointer<QQuickItemGrabResult> m_grab;
+};
+
 // Runs @p work on the global thread pool; the future reports when it has finished.
 QFuture<void> runInPool(std::function<void()> work)
 {
@@ -134,12 +163,15 @@ public:
         }
     }
 
+    // Drops our interest in a pending grab at once; the grab itself is left to finish.
     void dropGrab()
     {
         if (grab) {
             QObject::disconnect(grab.data(), nullptr, q, nullptr);
+            GrabKeeper::keep(std::move(grab), grabWindow);
             grab.reset();
         }
+        grabWindow = nullptr;
     }
 
     void unbindSourceItem()
@@ -202,9 +234,14 @@ public:
         if (!grab) {
             return;
         }
+        grabWindow = itemWindow;
         QObject::connect(grab.data(), &QQuickItemGrabResult::ready, q, [this] {
-            sourceImage = grab->image();
-            dropGrab();
+            // Done on the render thread: the grab can go with its result taken.
+            const QSharedPointer<QQuickItemGrabResult> done = std::move(grab);
+            grab.reset();
+            grabWindow = nullptr;
+            QObject::disconnect(done.data(), nullptr, q, nullptr);
+            sourceImage = done->image();
             startPaletteJob();
         });
     }
@@ -284,6 +321,8 @@ public:
     QPointer<QQuickItem> sourceItem;
     QPointer<QQuickWindow> window;
     QSharedPointer<QQuickItemGrabResult> grab;
+    // The window that renders the pending grab.
+    QPointer<QQuickWindow> grabWindow;
     QImage sourceImage;
     QFutureWatcher<void> *loadWatcher = nullptr;
     QFutureWatcher<void> *paletteWatcher = nullptr;
@@ -306,8 +345,12 @@ ImageColors::ImageColors(QObject *parent)
 {
 }
 
-// The watchers are children and go first; a job still running works on its own copies.
-ImageColors::~ImageColors() = default;
+// The watchers are children and go first; a job still running works on its own copies. A
+// pending grab is left to finish.
+ImageColors::~ImageColors()
+{
+    d->dropGrab();
+}
 
 QVariant ImageColors::source() const
 {
@@ -443,6 +486,10 @@ ColorUtils::Brightness ImageColors::fallbackPaletteBrightness() const
 
 void ImageColors::setFallbackPaletteBrightness(ColorUtils::Brightness brightness)
 {
+    if (brightness != ColorUtils::Dark && brightness != ColorUtils::Light) {
+        qCWarning(QuilloraLog) << "Invalid value" << int(brightness) << "for ImageColors.fallbackPaletteBrightness ignored.";
+        return;
+    }
     if (d->fallbackPaletteBrightness == brightness) {
         return;
     }

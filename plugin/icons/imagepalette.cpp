@@ -178,11 +178,13 @@ Samples sample(const QImage &source)
     Samples samples;
     samples.colors.reserve(distinct.size());
     for (const ColorTable::Slot &color : distinct) {
-        samples.colors.push_back({color.key, color.count});
-        samples.count += color.count;
-        samples.red += color.count * qRed(color.key);
-        samples.green += color.count * qGreen(color.key);
-        samples.blue += color.count * qBlue(color.key);
+        // In 64 bits: a colour of more than 2^32 / 255 pixels overflows a 32-bit product.
+        const qint64 count = color.count;
+        samples.colors.push_back({color.key, count});
+        samples.count += count;
+        samples.red += count * qRed(color.key);
+        samples.green += count * qGreen(color.key);
+        samples.blue += count * qBlue(color.key);
     }
     return samples;
 }

@@ -3,6 +3,7 @@
 #include "input/mnemoniclabel_p.h"
 #include "input/mnemonicsequencetable.h"
 #include "input/mnemonicwindowfilter.h"
+#include "loggingcategory.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -260,6 +261,10 @@ MnemonicAttached::ControlType MnemonicAttached::controlType() const
 
 void MnemonicAttached::setControlType(ControlType controlType)
 {
+    if (controlType < ActionElement || controlType > SecondaryControl) {
+        qCWarning(QuilloraLog) << "Invalid value" << int(controlType) << "for MnemonicData.controlType ignored.";
+        return;
+    }
     if (d->controlType == controlType) {
         return;
     }

@@ -31,7 +31,8 @@ class MnemonicAttached : public QObject
 
 public:
     /// What kind of control the label belongs to; more important kinds win conflicts.
-    enum ControlType {
+    // A fixed underlying type makes every integer QML writes a value of the type.
+    enum ControlType : int {
         ActionElement,
         DialogButton,
         MenuItem,

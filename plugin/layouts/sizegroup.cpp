@@ -1,5 +1,7 @@
 #include "layouts/sizegroup.h"
 
+#include "loggingcategory.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -16,6 +18,10 @@ SizeGroup::Mode SizeGroup::mode() const
 
 void SizeGroup::setMode(Mode mode)
 {
+    if (mode < None || mode > Both) {
+        qCWarning(QuilloraLog) << "Invalid value" << int(mode) << "for SizeGroup.mode ignored.";
+        return;
+    }
     if (mode == m_mode) {
         return;
     }

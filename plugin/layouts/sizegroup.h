@@ -24,7 +24,8 @@ class SizeGroup : public QObject, public QQmlParserStatus
     Q_PROPERTY(QQmlListProperty<QQuickItem> items READ items CONSTANT)
 
 public:
-    enum Mode {
+    // A fixed underlying type makes every integer QML writes a value of the type.
+    enum Mode : int {
         None = 0,
         Width = 1,
         Height = 2,

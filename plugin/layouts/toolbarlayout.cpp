@@ -496,6 +496,20 @@ void ToolBarLayout::setLayoutDirection(Qt::LayoutDirection direction)
     Q_EMIT layoutDirectionChanged();
 }
 
+ToolBarLayout::LayoutDirection ToolBarLayout::layoutDirectionValue() const
+{
+    return LayoutDirection(d->layoutDirection);
+}
+
+void ToolBarLayout::setLayoutDirectionValue(LayoutDirection direction)
+{
+    if (direction < LeftToRight || direction > LayoutDirectionAuto) {
+        qCWarning(QuilloraLog) << "Invalid value" << int(direction) << "for ToolBarLayout.layoutDirection ignored.";
+        return;
+    }
+    setLayoutDirection(Qt::LayoutDirection(direction));
+}
+
 ToolBarLayout::HeightMode ToolBarLayout::heightMode() const
 {
     return d->heightMode;
@@ -503,6 +517,10 @@ ToolBarLayout::HeightMode ToolBarLayout::heightMode() const
 
 void ToolBarLayout::setHeightMode(HeightMode mode)
 {
+    if (mode < AlwaysCenter || mode > ConstrainIfLarger) {
+        qCWarning(QuilloraLog) << "Invalid value" << int(mode) << "for ToolBarLayout.heightMode ignored.";
+        return;
+    }
     if (mode == d->heightMode) {
         return;
     }

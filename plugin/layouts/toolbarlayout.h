@@ -33,11 +33,22 @@ class ToolBarLayout : public QQuickItem
     Q_PROPERTY(qreal visibleWidth READ visibleWidth NOTIFY visibleWidthChanged)
     /// The overflow button's width: the least the layout needs once anything overflows.
     Q_PROPERTY(qreal minimumWidth READ minimumWidth NOTIFY minimumWidthChanged)
-    Q_PROPERTY(Qt::LayoutDirection layoutDirection READ layoutDirection WRITE setLayoutDirection NOTIFY layoutDirectionChanged)
+    /// Qt::LayoutDirection's values; see LayoutDirection.
+    Q_PROPERTY(LayoutDirection layoutDirection READ layoutDirectionValue WRITE setLayoutDirectionValue NOTIFY layoutDirectionChanged)
     Q_PROPERTY(HeightMode heightMode READ heightMode WRITE setHeightMode NOTIFY heightModeChanged)
 
 public:
-    enum HeightMode {
+    // A fixed underlying type makes every integer QML writes a value of the type; the setters
+    // ignore the ones that name no enumerator. Qt::LayoutDirection has none, so the property
+    // uses this copy of it, with the same names and values.
+    enum LayoutDirection : int {
+        LeftToRight = Qt::LeftToRight,
+        RightToLeft = Qt::RightToLeft,
+        LayoutDirectionAuto = Qt::LayoutDirectionAuto,
+    };
+    Q_ENUM(LayoutDirection)
+
+    enum HeightMode : int {
         AlwaysCenter = 0, ///< items keep their height and are centred
         AlwaysFill = 1, ///< items get the layout's height
         ConstrainIfLarger = 2, ///< items keep their implicit height unless taller than the row
@@ -98,6 +109,8 @@ protected:
 
 private:
     void onActionDestroyed(QObject *action);
+    LayoutDirection layoutDirectionValue() const;
+    void setLayoutDirectionValue(LayoutDirection direction);
 
     class Private;
     friend class Private;

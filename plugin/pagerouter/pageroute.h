@@ -7,7 +7,9 @@
 
 /**
  * One route of a PageRouter: the name it is navigated by, the component its pages are made
- * from, whether pages left behind may be kept for reuse, and what keeping one costs.
+ * from, whether pages left behind may be kept for reuse, and what keeping one costs. A page
+ * costs at least 1 in the router's caches, whatever `cost` says: a zero or negative cost
+ * would otherwise make the cache unbounded.
  */
 class PageRoute : public QObject
 {

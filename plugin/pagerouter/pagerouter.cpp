@@ -2,6 +2,7 @@
 
 #include "columnview/columnview.h"
 #include "loggingcategory.h"
+#include "numeric_p.h"
 #include "pagerouter/pagerouterattached.h"
 #include "pagerouter/parsedroute.h"
 #include "pagerouter/routecache.h"
@@ -81,8 +82,9 @@ public:
     QQmlContext *context() const;
 
     void announcePageStack();
+    bool canShow(const QVector<RouteDescription> &routes, const QVector<RouteParsing::SkippedEntry> &skipped) const;
     void push(ParsedRoute *record);
-    void revive(ParsedRoute *record, const QVariantMap &properties);
+    void revive(ParsedRoute *record, QVariantMap properties);
     /// Begins creating the page of @p record, with its properties set; null (and @p record
     /// deleted) if the component makes no item. The caller completes the creation.
     QQuickItem *beginPage(QQmlComponent *component, PageRoute *route, ParsedRoute *record);
@@ -135,6 +137,28 @@ void PageRouter::Private::announcePageStack()
         indexRelay = QObject::connect(pageStack.data(), &ColumnView::currentIndexChanged, q, &PageRouter::currentIndexChanged);
     }
     Q_EMIT q->pageStackChanged();
+}
+
+// Whether every entry of a navigation names a route that can make its page; logs why not.
+bool PageRouter::Private::canShow(const QVector<RouteDescription> &routes, const QVector<RouteParsing::SkippedEntry> &skipped) const
+{
+    if (!skipped.isEmpty()) {
+        qCWarning(QuilloraLog) << "Not navigating: entry" << skipped.constFirst().index << "is not a route:" << skipped.constFirst().value;
+        return false;
+    }
+    for (const RouteDescription &wanted : routes) {
+        PageRoute *route = this->route(wanted.name);
+        if (!route) {
+            qCCritical(QuilloraLog) << "Route" << wanted.name << "not defined";
+            return false;
+        }
+        QQmlComponent *component = route->component();
+        if (!component || component->isError()) {
+            qCCritical(QuilloraLog) << "Failed to push route:" << (component ? component->errors() : QList<QQmlError>());
+            return false;
+        }
+    }
+    return true;
 }
 
 void PageRouter::Private::push(ParsedRoute *record)
@@ -203,7 +227,9 @@ void PageRouter::Private::whenLoaded(QQmlComponent *component, ParsedRoute *reco
     });
 }
 
-void PageRouter::Private::revive(ParsedRoute *record, const QVariantMap &properties)
+// The properties come by value: they may be the revived record's own, which the loop below
+// writes to.
+void PageRouter::Private::revive(ParsedRoute *record, QVariantMap properties)
 {
     current.append(record);
     setProperties(record->item, properties);
@@ -460,7 +486,13 @@ QQmlPropertyMap *PageRouter::params() const
 
 void PageRouter::navigateToRoute(QJSValue route)
 {
-    const QVector<RouteDescription> routes = RouteParsing::parseRouteList(route);
+    QVector<RouteParsing::SkippedEntry> skipped;
+    const QVector<RouteDescription> routes = RouteParsing::parseRouteList(route, &skipped);
+    // The stack is taken down before the new one is built: a navigation that cannot be
+    // completed must not begin, or one mistyped name would leave an empty window.
+    if (!d->canShow(routes, skipped)) {
+        return;
+    }
     QList<ParsedRoute *> working = d->current.mid(0, routes.size());
     for (int i = 0; i < routes.size(); ++i) {
         const RouteDescription &wanted = routes.at(i);
@@ -531,7 +563,7 @@ void PageRouter::bringToView(QJSValue route)
 {
     if (route.isNumber()) {
         if (d->pageStack) {
-            d->pageStack->setCurrentIndex(int(route.toNumber()));
+            d->pageStack->setCurrentIndex(Numeric::truncated(route.toNumber()));
         }
         return;
     }

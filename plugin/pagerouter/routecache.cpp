@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <list>
 
 class RouteCache::Private
@@ -67,6 +69,9 @@ void RouteCache::insert(const RouteKey &key, ParsedRoute *record, int cost)
             delete previous;
         }
     }
+    // Nothing is free to keep: a record of cost 0 or less would never be pruned, and the
+    // cache would grow without bound.
+    cost = std::max(cost, 1);
     d->order.push_front({key, record, cost});
     d->index.insert(key, d->order.begin());
     d->totalCost += cost;

@@ -30,7 +30,8 @@ public:
     void setCapacity(int capacity);
 
     /// Stores @p record under @p key with @p cost as the most recent entry, deleting a
-    /// different record that was under the key, then prunes.
+    /// different record that was under the key, then prunes. A record costs at least 1: a
+    /// cost of 0 or less would otherwise never count against the capacity.
     void insert(const RouteKey &key, ParsedRoute *record, int cost);
     /// Removes the record under @p key and gives it to the caller; null when absent.
     ParsedRoute *take(const RouteKey &key);

@@ -2,18 +2,18 @@
 
 #include <QDateTime>
 #include <QJSValue>
-#include <QUrl>
 
 #include <cmath>
-#include <limits>
 
 namespace
 {
+// Values that Qt's variant comparison equates across types form one kind: numbers, strings
+// and what converts to and from a string (bytes, URLs). Values of different kinds are never
+// equal; the hash of a kind agrees with the equality within it.
 enum class Kind {
     None,
     Null,
-    Number,
-    String,
+    Scalar,
     List,
     Map,
     Object,
@@ -62,11 +62,13 @@ Kind kindOf(const QVariant &value)
         return Kind::Null;
     }
     if (isNumeric(type)) {
-        return Kind::Number;
+        return Kind::Scalar;
     }
     switch (type) {
     case QMetaType::QString:
-        return Kind::String;
+    case QMetaType::QByteArray:
+    case QMetaType::QUrl:
+        return Kind::Scalar;
     case QMetaType::QVariantList:
     case QMetaType::QStringList:
         return Kind::List;
@@ -82,19 +84,47 @@ Kind kindOf(const QVariant &value)
     return Kind::Other;
 }
 
-double numberOf(const QVariant &value)
+bool isNaN(const QVariant &value)
 {
-    const double number = value.toDouble();
-    if (std::isnan(number)) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    return number;
+    const int type = value.userType();
+    return (type == QMetaType::Double || type == QMetaType::Float) && std::isnan(value.toDouble());
 }
 
-bool numbersEqual(double a, double b)
+bool scalarsEqual(const QVariant &a, const QVariant &b)
 {
-    // NaN equals NaN here, or a route with such data could never be found again.
-    return a == b || (std::isnan(a) && std::isnan(b));
+    if (isNumeric(a.userType()) && isNumeric(b.userType())) {
+        // NaN equals NaN here, or a route with such data could never be found again.
+        return a == b || (isNaN(a) && isNaN(b));
+    }
+    // Qt's comparison converts the second value to the type of the first, which is not
+    // always symmetric (true equals "yes", but "yes" is not true): equal means equal both ways.
+    return a == b && b == a;
+}
+
+uint numberHash(double number, uint seed)
+{
+    // qHash(double) already folds -0 into 0; every NaN hashes alike.
+    return std::isnan(number) ? qHash(-1, seed) : qHash(number, seed);
+}
+
+// A scalar hashes by its canonical form: a number by its value, a string that reads as a
+// number by that number (so "1" and 1 hash alike, as do "true" and true), any other string
+// by its text. Equal scalars are a number and its string form, so they share the form.
+uint scalarHash(const QVariant &value, uint seed)
+{
+    if (isNumeric(value.userType())) {
+        return numberHash(value.toDouble(), seed);
+    }
+    const QString text = value.toString();
+    if (text == QLatin1String("true")) {
+        return numberHash(1, seed);
+    }
+    if (text == QLatin1String("false")) {
+        return numberHash(0, seed);
+    }
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    return isNumber ? numberHash(number, seed) : qHash(text, seed);
 }
 
 template<typename Map, typename Other>
@@ -137,10 +167,6 @@ uint otherHash(const QVariant &value, uint seed)
     // Refined for the types that have a stable hash; any other type hashes by its type alone,
     // which is correct, merely slower to search.
     switch (value.userType()) {
-    case QMetaType::QUrl:
-        return qHash(value.toUrl(), seed);
-    case QMetaType::QByteArray:
-        return qHash(value.toByteArray(), seed);
     case QMetaType::QDateTime:
         return qHash(value.toDateTime().toMSecsSinceEpoch(), seed);
     case QMetaType::QDate:
@@ -165,10 +191,8 @@ bool RouteData::equal(const QVariant &first, const QVariant &second)
     case Kind::None:
     case Kind::Null:
         return true;
-    case Kind::Number:
-        return numbersEqual(numberOf(a), numberOf(b));
-    case Kind::String:
-        return a.toString() == b.toString();
+    case Kind::Scalar:
+        return scalarsEqual(a, b);
     case Kind::List: {
         const QVariantList x = a.toList();
         const QVariantList y = b.toList();
@@ -204,13 +228,8 @@ uint RouteData::hash(const QVariant &input, uint seed)
     case Kind::None:
     case Kind::Null:
         return seed;
-    case Kind::Number: {
-        const double number = numberOf(value);
-        // qHash(double) already folds -0 into 0; every NaN hashes alike.
-        return std::isnan(number) ? qHash(-1, seed) : qHash(number, seed);
-    }
-    case Kind::String:
-        return qHash(value.toString(), seed);
+    case Kind::Scalar:
+        return scalarHash(value, seed);
     case Kind::List: {
         const QVariantList list = value.toList();
         uint h = qHash(list.size(), seed);

@@ -32,7 +32,7 @@ RouteDescription RouteParsing::parseRoute(const QJSValue &value)
     return fromMap(value.toVariant().toMap());
 }
 
-QVector<RouteDescription> RouteParsing::parseRouteList(const QJSValue &value)
+QVector<RouteDescription> RouteParsing::parseRouteList(const QJSValue &value, QVector<SkippedEntry> *skipped)
 {
     if (!value.isArray()) {
         return {parseRoute(value)};
@@ -40,7 +40,8 @@ QVector<RouteDescription> RouteParsing::parseRouteList(const QJSValue &value)
     QVector<RouteDescription> routes;
     const QVariantList elements = value.toVariant().toList();
     routes.reserve(elements.size());
-    for (const QVariant &element : elements) {
+    for (int i = 0; i < elements.size(); ++i) {
+        const QVariant &element = elements.at(i);
         const QString name = element.toString();
         if (!name.isEmpty()) {
             RouteDescription route;
@@ -48,6 +49,8 @@ QVector<RouteDescription> RouteParsing::parseRouteList(const QJSValue &value)
             routes.append(route);
         } else if (element.canConvert<QVariantMap>()) {
             routes.append(fromMap(element.toMap()));
+        } else if (skipped) {
+            skipped->append({i, element});
         }
     }
     return routes;

@@ -25,10 +25,16 @@ namespace RouteParsing
 /// the properties.
 RouteDescription parseRoute(const QJSValue &value);
 
+/// An element of a route list that describes no route, and its position in the list.
+struct SkippedEntry {
+    int index;
+    QVariant value;
+};
+
 /// A stack of routes, bottom first. A value that is not an array is one route. Of an array,
 /// an element with a non-empty string form names a route, an object is read as above, and
-/// anything else is skipped.
-QVector<RouteDescription> parseRouteList(const QJSValue &value);
+/// anything else (a nested array, null) is skipped, and appended to @p skipped if given.
+QVector<RouteDescription> parseRouteList(const QJSValue &value, QVector<SkippedEntry> *skipped = nullptr);
 
 /// A route read from a map; the keys "route" and "data" are not properties.
 RouteDescription fromMap(const QVariantMap &map);

@@ -1,5 +1,6 @@
 #include "scenegraph/shadowedrectangle.h"
 
+#include "loggingcategory.h"
 #include "scenegraph/bordergroup.h"
 #include "scenegraph/cornersgroup.h"
 #include "scenegraph/paintedrectangleitem.h"
@@ -93,6 +94,10 @@ ShadowedRectangle::RenderType ShadowedRectangle::renderType() const
 
 void ShadowedRectangle::setRenderType(RenderType type)
 {
+    if (type < Auto || type > Software) {
+        qCWarning(QuilloraLog) << "Invalid value" << int(type) << "for ShadowedRectangle.renderType ignored.";
+        return;
+    }
     if (type == m_renderType) {
         return;
     }

@@ -32,7 +32,8 @@ class ShadowedRectangle : public QQuickItem
     Q_PROPERTY(bool softwareRendering READ isSoftwareRendering NOTIFY softwareRenderingChanged)
 
 public:
-    enum RenderType {
+    // A fixed underlying type makes every integer QML writes a value of the type.
+    enum RenderType : int {
         Auto = 0, ///< the full shaders, or the low-power ones when QUILLORA_LOWPOWER_HARDWARE asks for them
         HighQuality = 1, ///< the full shaders
         LowQuality = 2, ///< the low-power shaders: no shadow

@@ -83,17 +83,12 @@ class Harness
 {
 public:
     explicit Harness(QQmlEngine *engine)
+        : m_engine(engine)
     {
         QQmlComponent component(engine);
-        component.setData(
-            "import QtQuick 2.7\nimport org.vesk.quillora 2.7\n"
-            "Item { width: 900; height: 300\n"
-            "    ColumnView { width: 800; height: 300; columnWidth: 300; scrollDuration: 0 } }",
-            QUrl());
+        component.setData("import QtQuick 2.7\nItem { width: 900; height: 300 }", QUrl());
         m_root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (m_root && !m_root->childItems().isEmpty()) {
-            m_view = qobject_cast<ColumnView *>(m_root->childItems().constFirst());
-        }
+        makeView();
         m_outsider.reset(new QQuickItem);
     }
 
@@ -116,8 +111,11 @@ public:
 
     QString step(Reader &reader)
     {
-        const int operation = reader.below(22);
+        const int operation = reader.below(23);
         const int count = m_view->count();
+        // Handlers that delete run only where a C++ owner could: inside the view's own
+        // operations, not while Qt is in the middle of reparenting or destroying an item.
+        m_handlersMayDelete = operation <= 11 || operation == 16 || operation >= 20;
         switch (operation) {
         case 0:
             m_view->addItem(newItem(reader));
@@ -214,14 +212,108 @@ public:
         case 20:
             QMetaObject::invokeMethod(m_view->contentItem(), "syncItemsOrder");
             break;
-        default:
+        case 21:
             static_cast<ContentItem *>(m_view->contentItem())->arrangeColumns();
             break;
+        default:
+            armDeletion(reader);
+            break;
+        }
+        m_handlersMayDelete = false;
+        if (!m_view) {
+            // A handler deleted it; the columns it had live on.
+            makeView();
+            if (!m_view) {
+                return QStringLiteral("after operation %1: no new view").arg(operation);
+            }
+            return QString();
         }
         return check(operation);
     }
 
 private:
+    void makeView()
+    {
+        if (!m_root) {
+            return;
+        }
+        QQmlComponent component(m_engine);
+        component.setData(
+            "import QtQuick 2.7\nimport org.vesk.quillora 2.7\n"
+            "ColumnView { width: 800; height: 300; columnWidth: 300; scrollDuration: 0 }",
+            QUrl());
+        m_view = qobject_cast<ColumnView *>(component.create());
+        if (m_view) {
+            m_view->setParent(m_root.get());
+            m_view->setParentItem(m_root.get());
+        }
+    }
+
+    /// Deletes what a handler of one of the view's signals picks, once, the next time it runs.
+    /// One such handler at a time: receivers after it would get the item it deleted.
+    void armDeletion(Reader &reader)
+    {
+        QObject::disconnect(m_armed);
+        const int signal = reader.below(5);
+        const int victim = reader.below(4);
+        const int pick = reader.byte();
+        ColumnView *view = m_view;
+        const auto run = [this, view, victim, pick](QQuickItem *subject) {
+            if (!m_handlersMayDelete) {
+                return;
+            }
+            QObject::disconnect(m_armed);
+            // What the deletion sets off runs inside Qt's removal of the item.
+            m_handlersMayDelete = false;
+            switch (victim) {
+            case 0:
+                // What the signal is about: the removed or inserted item, the current column.
+                delete (subject ? subject : view->currentItem());
+                break;
+            case 1:
+                if (view->count() > 0) {
+                    QQmlListProperty<QQuickItem> children = view->contentChildren();
+                    delete children.at(&children, pick % view->count());
+                }
+                break;
+            case 2:
+                if (!m_items.empty()) {
+                    delete m_items[size_t(pick) % m_items.size()].data();
+                }
+                break;
+            default:
+                delete view;
+                break;
+            }
+            m_handlersMayDelete = true;
+        };
+        switch (signal) {
+        case 0:
+            m_armed = QObject::connect(view, &ColumnView::currentIndexChanged, [run] {
+                run(nullptr);
+            });
+            break;
+        case 1:
+            m_armed = QObject::connect(view, &ColumnView::currentItemChanged, [run] {
+                run(nullptr);
+            });
+            break;
+        case 2:
+            m_armed = QObject::connect(view, &ColumnView::itemRemoved, run);
+            break;
+        case 3:
+            m_armed = QObject::connect(view, &ColumnView::itemInserted, [run](int, QQuickItem *item) {
+                run(item);
+            });
+            break;
+        default:
+            m_armed = QObject::connect(view, &ColumnView::contentChildrenChanged, [run] {
+                run(nullptr);
+            });
+            break;
+        }
+    }
+
     QQuickItem *newItem(Reader &reader)
     {
         auto item = new QQuickItem(reader.below(4) == 0 ? m_outsider.get() : nullptr);
@@ -418,8 +510,11 @@ private:
         return QString();
     }
 
+    QQmlEngine *m_engine;
     std::unique_ptr<QQuickItem> m_root;
-    ColumnView *m_view = nullptr;
+    QPointer<ColumnView> m_view;
+    bool m_handlersMayDelete = false;
+    QMetaObject::Connection m_armed;
     std::unique_ptr<QQuickItem> m_outsider;
     QObject m_plainObject;
     std::vector<QPointer<QQuickItem>> m_items;

@@ -11,8 +11,9 @@ class QQmlEngine;
 /**
  * Drives a ColumnView through a sequence of operations read from bytes — additions,
  * insertions, replacements, moves, removals by item, index and odd values, pops, clears,
- * current-index changes, columns destroyed or reparented behind the view's back, property
- * changes and layout passes — and checks after every step that the view agrees with itself:
+ * current-index changes, columns destroyed or reparented behind the view's back, columns, new
+ * items and the view itself deleted from handlers of the view's signals, property changes and
+ * layout passes — and checks after every step that the view agrees with itself:
  * count, contentChildren, every column's attached index and view, the current index and item,
  * and the visible columns, none of them a destroyed item. Shared by the randomized test and
  * the fuzz target, which compile the column view's sources in.

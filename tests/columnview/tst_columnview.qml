@@ -549,6 +549,37 @@ TestCase {
         compare(reserved.count, 1);
     }
 
+    // A column that follows the count says so at every change of the count, whether its
+    // value changed or not.
+    function test_countAlwaysAnnounced() {
+        var view = makeView("ABC");
+        var fill = spy(view.contentChildren[0].Q.ColumnView, "fillWidthChanged");
+        view.addItem(page("D"));
+        compare(view.contentChildren[0].Q.ColumnView.fillWidth, false);
+        compare(fill.count, 1, "the count changed, fillWidth did not");
+        view.removeItem(3);
+        compare(fill.count, 2);
+    }
+
+    // The end of every slide says that the view stopped moving, also when it was not moving.
+    function test_slideEndAlwaysAnnounced() {
+        var view = makeView("ABCDE");
+        wait(0);
+        var moving = spy(view, "movingChanged");
+        compare(view.moving, false);
+        view.currentIndex = 4;
+        compare(view.contentX, 900, "slid to the last column");
+        compare(moving.count, 1, "the slide ended");
+        compare(view.moving, false);
+
+        view.scrollDuration = 50;
+        view.currentIndex = 0;
+        compare(moving.count, 1, "still sliding");
+        tryCompare(moving, "count", 2);
+        compare(view.contentX, 0);
+        compare(view.moving, false);
+    }
+
     function test_detachedAttached() {
         var view = makeView("ABC");
         var b = view.contentChildren[1];

@@ -14,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,32 @@ public:
         return receivers(SIGNAL(destroyed(QObject *)));
     }
 };
+
+// Runs a function from a slot, for connections made by signature.
+class Deleter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Deleter(std::function<void()> function)
+        : m_function(std::move(function))
+    {
+    }
+
+public Q_SLOTS:
+    void run()
+    {
+        m_function();
+    }
+
+private:
+    std::function<void()> m_function;
+};
+
+ColumnViewAttached *attachedOf(QObject *object)
+{
+    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(object, true));
+}
 
 std::unique_ptr<QQuickItem> createView(QQmlEngine *engine,
                                        const char *body = "width: 1000; height: 300; columnWidth: 400; scrollDuration: 0")
@@ -151,6 +179,123 @@ private Q_SLOTS:
         probes.front().reset();
         QCOMPARE(columnView->count(), 3);
         QVERIFY(!columnView->visibleItems().contains(nullptr));
+    }
+
+    // A C++ owner may delete a column, the item being put in, or the whole view from a handler
+    // of the view's signals, at once. The operation in progress must not touch what is gone,
+    // and no signal may hand on an item that is gone.
+    void handlerDeletes_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<QString>("victim");
+        QTest::addColumn<int>("expectedCount"); // -1: the view is gone
+
+        const QByteArray current = SIGNAL(currentIndexChanged());
+        const QByteArray removed = SIGNAL(itemRemoved(QQuickItem *));
+        const QByteArray children = SIGNAL(contentChildrenChanged());
+        // A, B, C with C current; D is the new item.
+        QTest::newRow("replace, old column on currentIndexChanged") << "replace" << current << "old" << 3;
+        QTest::newRow("replace, new item on currentIndexChanged") << "replace" << current << "new" << 2;
+        QTest::newRow("replace, new item on itemRemoved") << "replace" << removed << "new" << 2;
+        QTest::newRow("replace, view on currentIndexChanged") << "replace" << current << "view" << -1;
+        QTest::newRow("replace, view on itemRemoved") << "replace" << removed << "view" << -1;
+        QTest::newRow("insert, new item on currentIndexChanged") << "insert" << current << "new" << 3;
+        QTest::newRow("insert, view on currentIndexChanged") << "insert" << current << "view" << -1;
+        QTest::newRow("insert, view on contentChildrenChanged") << "insert" << children << "view" << -1;
+        QTest::newRow("remove, old column on currentIndexChanged") << "remove" << current << "old" << 2;
+        QTest::newRow("remove, old column on contentChildrenChanged") << "remove" << children << "old" << 2;
+        QTest::newRow("remove, view on currentIndexChanged") << "remove" << current << "view" << -1;
+        QTest::newRow("remove, view on contentChildrenChanged") << "remove" << children << "view" << -1;
+        QTest::newRow("clear, old column on currentIndexChanged") << "clear" << current << "old" << 0;
+        QTest::newRow("clear, view on itemRemoved") << "clear" << removed << "view" << -1;
+        QTest::newRow("clear, view on currentIndexChanged") << "clear" << current << "view" << -1;
+        QTest::newRow("pop, old column on currentIndexChanged") << "pop" << current << "old" << 1;
+        QTest::newRow("pop, view on itemRemoved") << "pop" << removed << "view" << -1;
+    }
+
+    void handlerDeletes()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QByteArray, signal);
+        QFETCH(QString, victim);
+        QFETCH(int, expectedCount);
+
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> holder = createView(&engine);
+        QVERIFY(holder);
+        QPointer<ColumnView> view(static_cast<ColumnView *>(holder.get()));
+        std::vector<QPointer<QQuickItem>> items;
+        for (const char *name : {"A", "B", "C", "D"}) {
+            items.emplace_back(new QQuickItem);
+            items.back()->setObjectName(QLatin1String(name));
+        }
+        for (int i = 0; i < 3; ++i) {
+            view->addItem(items[i]);
+        }
+        view->setCurrentIndex(2);
+        QCOMPARE(view->currentIndex(), 2);
+
+        // As a QML handler would, these read the item they are given.
+        QStringList handed;
+        const auto readItem = [&handed](QQuickItem *item) {
+            handed.append(item ? item->objectName() : QString());
+        };
+        connect(view, &ColumnView::itemInserted, this, [readItem](int, QQuickItem *item) {
+            readItem(item);
+        });
+        connect(view, &ColumnView::itemRemoved, this, readItem);
+
+        // Which column the operation takes out first.
+        QPointer<QQuickItem> old = operation == QLatin1String("clear") ? items[0] : items[2];
+        QPointer<QQuickItem> fresh = items[3];
+        bool fired = false;
+        Deleter deleter([&] {
+            if (fired) {
+                return;
+            }
+            fired = true;
+            if (victim == QLatin1String("view")) {
+                holder.reset();
+            } else {
+                delete (victim == QLatin1String("old") ? old : fresh).data();
+            }
+        });
+        QVERIFY(connect(view, signal.constData(), &deleter, SLOT(run())));
+
+        if (operation == QLatin1String("replace")) {
+            view->replaceItem(2, fresh);
+        } else if (operation == QLatin1String("insert")) {
+            view->insertItem(0, fresh);
+        } else if (operation == QLatin1String("remove")) {
+            QQuickItem *removed = view->removeItem(old.data());
+            // Null when a handler deleted it.
+            QCOMPARE(removed, old.data());
+        } else if (operation == QLatin1String("clear")) {
+            view->clear();
+        } else {
+            // Down to A: C, then B.
+            view->pop(items[0]);
+        }
+        QVERIFY(fired);
+        if (expectedCount < 0) {
+            QVERIFY(!view);
+        } else {
+            QVERIFY(view);
+            QCOMPARE(view->count(), expectedCount);
+            QQmlListProperty<QQuickItem> columns = view->contentChildren();
+            for (int i = 0; i < view->count(); ++i) {
+                QQuickItem *column = columns.at(&columns, i);
+                QVERIFY(std::find(items.begin(), items.end(), column) != items.end());
+                QCOMPARE(attachedOf(column)->index(), i);
+            }
+            QVERIFY(view->currentIndex() < view->count());
+        }
+        QVERIFY(!handed.contains(QString()));
+        holder.reset();
+        for (const QPointer<QQuickItem> &item : items) {
+            delete item.data();
+        }
     }
 
     // Random sequences from fixed seeds, so that a failure can be repeated.

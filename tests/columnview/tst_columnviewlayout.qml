@@ -352,6 +352,92 @@ TestCase {
         compare(separators[1].visible, false, "B starts at the viewport's left edge");
     }
 
+    // Every column in the viewport shows its leading separator exactly when separators are on
+    // and the column starts right of the viewport's left edge, however it came into view. A
+    // grab of the view (at the window's origin) is looked at where each leading edge shows: in
+    // the viewport, not under a pinned column. The separator is a line of another colour.
+    function verifySeparatorsShown(view, what, mirrored) {
+        // Until a slide has ended.
+        var previous;
+        do {
+            previous = view.contentX;
+            settle();
+        } while (view.contentX !== previous);
+        var image = grabImage(view);
+        var y = view.height / 2;
+        var looked = 0;
+        for (var i = 0; i < view.count; ++i) {
+            var column = view.contentChildren[i];
+            var left = column.x - view.contentX;
+            // With layout mirroring the leading edge is the right one.
+            var edge = mirrored ? left + column.width - 1 : left;
+            var inside = mirrored ? edge - 5 : edge + 5;
+            if (!column.visible || Math.min(edge, inside) < 0 || Math.max(edge, inside) >= view.width
+                    || view.itemAt(column.x + edge - left, y) !== column) {
+                continue;
+            }
+            var expected = view.separatorVisible && (mirrored ? left + column.width < view.width : left > 0);
+            var shown = !Qt.colorEqual(image.pixel(edge, y), image.pixel(inside, y));
+            compare(shown, expected, what + ": column " + column.objectName + " at " + left);
+            ++looked;
+        }
+        verify(looked > 0, what + ": no leading edge in view");
+    }
+
+    function test_separatorOfEveryColumnInView_data() {
+        return [
+            {tag: "jumps", pinned: -1, scrollDuration: 0, mirrored: false},
+            {tag: "slides", pinned: -1, scrollDuration: 40, mirrored: false},
+            {tag: "jumps, with a pinned column", pinned: 4, scrollDuration: 0, mirrored: false},
+            {tag: "slides, with a pinned column", pinned: 4, scrollDuration: 40, mirrored: false},
+            // (A mirrored pinned column has its trailing separator at the same edge.)
+            {tag: "jumps, mirrored", pinned: -1, scrollDuration: 0, mirrored: true},
+            {tag: "slides, mirrored", pinned: -1, scrollDuration: 40, mirrored: true},
+        ];
+    }
+
+    function test_separatorOfEveryColumnInView(data) {
+        var names = ["A", "B", "C", "D", "E", "F", "G", "H"];
+        var viewProperties = {scrollDuration: data.scrollDuration};
+        if (data.mirrored) {
+            viewProperties.parent = createTemporaryObject(mirroredComponent, testCase);
+        }
+        var view = makeView(names.map(function (name, i) {
+            return {objectName: name, color: Qt.hsla(i / 8, 0.6, 0.5, 1)};
+        }), viewProperties);
+        if (data.pinned >= 0) {
+            view.contentChildren[data.pinned].Q.ColumnView.pinned = true;
+        }
+        verifySeparatorsShown(view, "at first", data.mirrored);
+        // To every column and back, from the far end, over a few columns at a time, and by
+        // the current column.
+        var targets = [2000, 0, 1080, 360, 2160, 700, 0, 1500, 20];
+        for (var i = 0; i < targets.length; ++i) {
+            view.contentX = targets[i];
+            verifySeparatorsShown(view, "at contentX " + targets[i], data.mirrored);
+        }
+        for (var j = view.count - 1; j >= 0; j -= 3) {
+            view.currentIndex = j;
+            verifySeparatorsShown(view, "with column " + j + " current", data.mirrored);
+        }
+        // A column that shows again where it was.
+        view.contentX = 300;
+        view.contentChildren[2].visible = false;
+        verifySeparatorsShown(view, "C hidden", data.mirrored);
+        view.contentChildren[2].visible = true;
+        verifySeparatorsShown(view, "C shown again", data.mirrored);
+        view.separatorVisible = false;
+        verifySeparatorsShown(view, "separators off", data.mirrored);
+        view.contentX = 400;
+        verifySeparatorsShown(view, "separators off, scrolled", data.mirrored);
+        view.separatorVisible = true;
+        verifySeparatorsShown(view, "separators on again", data.mirrored);
+        view.visible = false;
+        view.contentX = 1100;
+        view.visible = true;
+        verifySeparatorsShown(view, "scrolled while hidden", data.mirrored);
+    }
+
     Component {
         id: mirroredComponent
         Item {

@@ -191,11 +191,11 @@ private Q_SLOTS:
 
         m_view->setProperty("acceptsMouse", true);
         page("B")->property("area").value<QQuickItem *>()->setEnabled(overArea);
+        press(touch, 500);
+        // From here: a press on the view itself snaps, and the end of that slide says so.
         SignalLog log;
         connect(m_view, SIGNAL(movingChanged()), &log, SLOT(moving()));
         connect(m_view, SIGNAL(draggingChanged()), &log, SLOT(dragging()));
-
-        press(touch, 500);
         move(touch, 500 - distance);
         QCOMPARE(dragging(), drags);
         QCOMPARE(m_view->property("moving").toBool(), drags);
@@ -330,28 +330,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("overArea");
+        QTest::addColumn<bool>("acceptsMouse");
         QTest::addColumn<int>("current");
         QTest::addColumn<int>("expected");
         QTest::addColumn<int>("releases");
 
-        QTest::newRow("back") << int(Qt::BackButton) << true << 2 << 1 << 0;
-        QTest::newRow("back at the first column, an ordinary release") << int(Qt::BackButton) << true << 0 << 0 << 1;
-        QTest::newRow("forward") << int(Qt::ForwardButton) << true << 1 << 2 << 0;
-        QTest::newRow("forward at the last column is still consumed") << int(Qt::ForwardButton) << true << 3 << 3 << 0;
-        QTest::newRow("back, on the view") << int(Qt::BackButton) << false << 2 << 1 << 0;
-        QTest::newRow("forward, on the view") << int(Qt::ForwardButton) << false << 1 << 2 << 0;
+        QTest::newRow("back") << int(Qt::BackButton) << true << false << 2 << 1 << 0;
+        QTest::newRow("back at the first column, an ordinary release") << int(Qt::BackButton) << true << false << 0 << 0 << 1;
+        QTest::newRow("forward") << int(Qt::ForwardButton) << true << false << 1 << 2 << 0;
+        QTest::newRow("forward at the last column is still consumed") << int(Qt::ForwardButton) << true << false << 3 << 3 << 0;
+        // Over plain content the view itself gets the press, which a real mouse only gets
+        // through with acceptsMouse.
+        QTest::newRow("back, on the view") << int(Qt::BackButton) << false << true << 2 << 1 << 0;
+        QTest::newRow("forward, on the view") << int(Qt::ForwardButton) << false << true << 1 << 2 << 0;
+        QTest::newRow("back, on the view without acceptsMouse") << int(Qt::BackButton) << false << false << 2 << 2 << 0;
+        QTest::newRow("forward, on the view without acceptsMouse") << int(Qt::ForwardButton) << false << false << 1 << 1 << 0;
     }
 
     void backAndForward()
     {
         QFETCH(int, button);
         QFETCH(bool, overArea);
+        QFETCH(bool, acceptsMouse);
         QFETCH(int, current);
         QFETCH(int, expected);
         QFETCH(int, releases);
         for (const char *name : {"A", "B", "C", "D"}) {
             page(name)->property("area").value<QQuickItem *>()->setEnabled(overArea);
         }
+        m_view->setProperty("acceptsMouse", acceptsMouse);
         m_view->setProperty("currentIndex", current);
         QTest::mouseClick(m_window.get(), Qt::MouseButton(button), Qt::NoModifier, QPoint(100, 200));
         QCOMPARE(currentIndex(), expected);

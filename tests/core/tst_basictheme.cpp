@@ -269,6 +269,7 @@ private Q_SLOTS:
     {
         PlatformTheme *theme = themeOf(m_root);
         theme->setColorGroup(PlatformTheme::Inactive);
+        QuilloraTest::ignoreMessage(QtWarningMsg, "Invalid value 7 for Theme.colorGroup ignored.");
         theme->setColorGroup(PlatformTheme::ColorGroup(7));
         QCOMPARE(theme->colorGroup(), PlatformTheme::Inactive);
         QCOMPARE(theme->palette().currentColorGroup(), QPalette::Inactive);

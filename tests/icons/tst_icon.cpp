@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QScopedPointer>
 #include <QSignalSpy>
 
@@ -520,6 +521,28 @@ private Q_SLOTS:
         QTRY_COMPARE(status(icon), int(Ready));
         QCOMPARE(rgb(pixel(icon, 5, 5)), rgb(QColor(0, 160, 80)));
         QCOMPARE(server.totalRequests(), 3);
+    }
+
+    // A server that takes the request and never answers: the download gives up after the
+    // transfer timeout (shortened here from its 30 s) and the icon shows its fallback.
+    void networkTimeout()
+    {
+        qputenv("QUILLORA_ICON_TRANSFER_TIMEOUT_MS", "300");
+        const auto restore = qScopeGuard([] {
+            qunsetenv("QUILLORA_ICON_TRANSFER_TIMEOUT_MS");
+        });
+        TestHttpServer server;
+        server.setResponse(QStringLiteral("/silent.png"), {200, png(QColor(255, 128, 0)), {}, true});
+        QuilloraTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^received broken image QUrl\\(\"http://127\\.0\\.0\\.1:\\d+/silent\\.png\"\\)$")));
+        QQuickItem *icon = createIcon("width: 22; height: 22; source: \"" + server.url(QStringLiteral("/silent.png")).toString() + "\"");
+        grab();
+        QTRY_COMPARE(server.requestCount(QStringLiteral("/silent.png")), 1);
+        QCOMPARE(status(icon), int(Loading));
+        QTRY_COMPARE_WITH_TIMEOUT(status(icon), int(Error), 10000);
+        QCOMPARE(rgb(pixel(icon, 5, 5)), rgb(fallbackColor));
+        QCOMPARE(server.requestCount(QStringLiteral("/silent.png")), 1);
     }
 
     void slowReplyCancelledBySourceChange()

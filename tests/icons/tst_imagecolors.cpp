@@ -4,6 +4,7 @@
 
 #include <Quillora/platformtheme.h>
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPixmap>
 #include <QQmlComponent>
@@ -80,6 +81,11 @@ class ImageColorsTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // Grabs of items are made on the render thread, where the sharing of a grab between
+        // threads shows; unless asked otherwise, the windows here render on a thread of their own.
+        if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+            qputenv("QSG_RENDER_LOOP", "threaded");
+        }
         qmlRegisterUncreatableType<PlatformTheme>("org.vesk.quillora.test", 1, 0, "Theme", QStringLiteral("attached only"));
         QIcon::setThemeSearchPaths({QStringLiteral(":/tst_imagecolors/icons")});
         QIcon::setThemeName(QStringLiteral("quillora-test"));
@@ -389,6 +395,59 @@ private Q_SLOTS:
         settle();
         QCOMPARE(paletteChanged.count(), 3);
         QCOMPARE(firstPaletteColor(colors), QColor(20, 40, 220));
+    }
+
+    // The source moves between items, or update() asks again, while grabs are in flight: each
+    // dropped grab is left to finish on the render thread, and only the grab of the current
+    // item counts.
+    void pendingGrabsDropped()
+    {
+        QQuickView view;
+        QQmlComponent component(view.engine());
+        component.setData(
+            "import QtQuick 2.15\nItem { id: top; width: 120; height: 60\n"
+            "  property Item red: Rectangle { parent: top; width: 60; height: 60; color: '#c81e1e' }\n"
+            "  property Item blue: Rectangle { parent: top; x: 60; width: 60; height: 60; color: '#1e1ec8' } }",
+            QUrl());
+        QScopedPointer<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        const QVariant red = root->property("red");
+        const QVariant blue = root->property("blue");
+        root->setParentItem(view.contentItem());
+        view.resize(120, 60);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        ImageColors colors;
+        QElapsedTimer running;
+        running.start();
+        for (int round = 0; running.elapsed() < 1000; ++round) {
+            colors.setSource(round % 2 ? blue : red);
+            if (round % 3 == 0) {
+                colors.update();
+            }
+            if (round % 4 == 0) {
+                // Gone while its grab is pending.
+                ImageColors transient;
+                transient.setSource(red);
+            }
+            // Now and then the render thread gets into a grab before it is dropped.
+            QTest::qWait(round % 5);
+        }
+
+        QList<QColor> results;
+        connect(&colors, &ImageColors::paletteChanged, &colors, [&results, &colors] {
+            results.append(firstPaletteColor(colors));
+        });
+        colors.setSource(red);
+        colors.setSource(blue);
+        QTRY_VERIFY(!results.isEmpty());
+        // Grabs still in flight finish without a word.
+        QTest::qWait(200);
+        settle();
+        for (const QColor &color : qAsConst(results)) {
+            QCOMPARE(color, QColor(0x1e, 0x1e, 0xc8));
+        }
     }
 
     void itemDestroyed()

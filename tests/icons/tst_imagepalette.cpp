@@ -309,6 +309,29 @@ private Q_SLOTS:
         QCOMPARE(data.average.hslHue(), QColor(85, 0, 169).hslHue());
     }
 
+    // The sums of a colour that covers more than 2^32 / 255 pixels exceed 32 bits; the average
+    // of a large one-colour image is still that colour, as for a small one.
+    void largeOneColourArea()
+    {
+        const QColor red(255, 0, 0);
+        // 17.2 million pixels (69 MB), just past the point where 255 per pixel wraps round.
+        QImage large(4100, 4200, QImage::Format_RGB32);
+        if (large.isNull()) {
+            QSKIP("Not enough memory for the large image.");
+        }
+        large.fill(red);
+        const ImageData big = computePalette(large, themeBackground, themeText);
+        large = QImage();
+        const ImageData small = computePalette(filled(QSize(3, 2), red), themeBackground, themeText);
+
+        QCOMPARE(big.sampleCount, qint64(4100) * 4200);
+        QCOMPARE(describe(big.average), describe(small.average));
+        QCOMPARE(describe(big.dominant), describe(small.dominant));
+        QCOMPARE(describe(big.highlight), describe(small.highlight));
+        QCOMPARE(big.palette.size(), 1);
+        QCOMPARE(big.palette.constFirst().toMap().value("color").value<QColor>(), red);
+    }
+
     void contrastFromNearestCluster()
     {
         // Four distant colours: each contrast colour is the cluster nearest to the entry's

@@ -50,6 +50,7 @@ TestCase {
                 Q.PageRoute { name: "c"; cache: true; RoutePage { label: "c"; Component.onCompleted: root.madePage(this) } }
                 Q.PageRoute { name: "big"; cache: true; cost: 3; RoutePage { label: "big"; Component.onCompleted: root.madePage(this) } }
                 Q.PageRoute { name: "plain"; RoutePage { label: "plain"; Component.onCompleted: root.madePage(this) } }
+                Q.PageRoute { name: "free"; cache: true; cost: 0; RoutePage { label: "free"; Component.onCompleted: root.madePage(this) } }
                 Q.PageRoute {
                     name: "async"
                     component: Qt.createComponent("data/tst_pagerouter/AsyncPage.qml", Component.Asynchronous)
@@ -148,6 +149,24 @@ TestCase {
         compare(f.made, 2);
     }
 
+    // A route that claims to cost nothing still counts 1 in the cache: pages of ever new data
+    // leave it, least recent first, instead of piling up.
+    function test_costlessPagesEvicted() {
+        const f = createRouter(2);
+        const pages = createTemporaryObject(holderComponent, testCase);
+        for (const id of [1, 2, 3]) {
+            f.router.pushRoute({ route: "free", data: id });
+            pages[["a", "b", "c"][id - 1]] = f.view.currentItem;
+            f.router.popRoute();
+        }
+        tryCompare(pages, "a", null);
+        verify(pages.b);
+        verify(pages.c);
+        f.router.pushRoute({ route: "free", data: 3 });
+        compare(f.view.currentItem, pages.c);
+        compare(f.made, 3);
+    }
+
     // A cached route revives its page with the new properties, and the page becomes current;
     // a route without caching makes a new page and lets the old one go.
     function test_revival_data() {
@@ -211,6 +230,45 @@ TestCase {
         compare(pages.c.value, 3);
     }
 
+    // Navigating to the stack that is shown, with new properties, keeps every page and gives
+    // each the properties of its entry.
+    function test_navigateToSameStackWithProperties_data() {
+        return [
+            { tag: "the initial page", first: [], again: { route: "home", value: 1, extra: "x" }, labels: ["home"] },
+            { tag: "two pages", first: ["a", "b"], again: [{ route: "a", value: 2 }, { route: "b", value: 3, extra: "y" }],
+              labels: ["a", "b"] },
+        ];
+    }
+
+    function test_navigateToSameStackWithProperties(data) {
+        const f = createRouter();
+        if (data.first.length > 0)
+            f.router.navigateToRoute(data.first);
+        const before = [];
+        for (let i = 0; i < f.view.count; ++i)
+            before.push(f.view.contentChildren[i]);
+        const made = f.made;
+
+        f.router.navigateToRoute(data.again);
+        const wanted = Array.isArray(data.again) ? data.again : [data.again];
+        compare(labels(f.view), data.labels);
+        compare(f.made, made);
+        for (let i = 0; i < wanted.length; ++i) {
+            compare(f.view.contentChildren[i], before[i]);
+            compare(f.view.contentChildren[i].value, wanted[i].value);
+        }
+        const top = wanted[wanted.length - 1];
+        compare(f.router.params.value, top.value);
+        compare(f.router.params.extra, top.extra);
+        compare(f.router.currentRoutes()[wanted.length - 1].value, top.value);
+
+        // And once more with the same description: nothing changes.
+        f.router.navigateToRoute(data.again);
+        compare(labels(f.view), data.labels);
+        compare(f.made, made);
+        compare(f.router.params.value, top.value);
+    }
+
     function test_navigateReplacesChangedData() {
         const f = createRouter();
         const pages = createTemporaryObject(holderComponent, testCase);
@@ -263,6 +321,39 @@ TestCase {
         data.id = 1;
         f.router.pushRoute({ route: "a", data: data });
         compare(f.view.currentItem, pages.a);
+        compare(f.made, 2);
+    }
+
+    // Data compare as variants do: a number and its string are the same data, so the route
+    // is active under either, and either finds the cached page.
+    function test_dataComparedAsVariants_data() {
+        return [
+            { tag: "number, then its string", first: 1, second: "1" },
+            { tag: "string, then its number", first: "1", second: 1 },
+            { tag: "fraction and its string", first: 2.5, second: "2.5" },
+            { tag: "inside objects", first: { id: 7 }, second: { id: "7" } },
+        ];
+    }
+
+    function test_dataComparedAsVariants(data) {
+        const f = createRouter();
+        const pages = createTemporaryObject(holderComponent, testCase);
+        f.router.pushRoute({ route: "c", data: data.first });
+        pages.c = f.view.currentItem;
+        verify(f.router.routeActive(["home", { route: "c", data: data.second }]));
+        f.router.bringToView(0);
+        f.router.bringToView({ route: "c", data: data.second });
+        compare(f.view.currentIndex, 1);
+
+        f.router.popRoute();
+        f.router.pushRoute({ route: "c", data: data.second });
+        compare(f.view.currentItem, pages.c);
+        compare(f.made, 1);
+
+        // Other data is still another page.
+        f.router.popRoute();
+        f.router.pushRoute({ route: "c", data: "2" });
+        verify(f.view.currentItem !== pages.c);
         compare(f.made, 2);
     }
 

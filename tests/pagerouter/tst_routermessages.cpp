@@ -179,6 +179,59 @@ private Q_SLOTS:
         QCOMPARE(m_root->property("objects").toInt(), 0);
     }
 
+    void failedNavigations_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+
+        const int critical = QtCriticalMsg;
+        const int warning = QtWarningMsg;
+        QTest::newRow("undefined route on top") << "['home', 'nope']" << critical << R"(^Route "nope" not defined$)";
+        QTest::newRow("undefined route at the bottom") << "['nope', 'plain']" << critical << R"(^Route "nope" not defined$)";
+        QTest::newRow("one undefined route") << "'nope'" << critical << R"(^Route "nope" not defined$)";
+        QTest::newRow("undefined") << "undefined" << critical << R"(^Route "" not defined$)";
+        QTest::newRow("entry without a name") << "[{data: 1}]" << critical << R"(^Route "" not defined$)";
+        QTest::newRow("component in error") << "['home', 'broken']" << critical << R"(^Failed to push route: )";
+        QTest::newRow("nested list") << "[['home']]" << warning << R"(^Not navigating: entry 0 is not a route: QVariant\(QVariantList, )";
+        QTest::newRow("null entry") << "['home', null]" << warning << R"(^Not navigating: entry 1 is not a route: QVariant\()";
+    }
+
+    // A navigation with an entry that cannot be shown changes nothing: the stack, the view
+    // and the cache stay as they were.
+    void failedNavigations()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        run(QStringLiteral("router.pushRoute('a')"));
+        QPointer<QQuickItem> cached = currentPage();
+        run(QStringLiteral("router.popRoute()"));
+        run(QStringLiteral("router.pushRoute({route: 'plain', value: 1})"));
+        QPointer<QQuickItem> home = run(QStringLiteral("view.contentChildren[0]")).value<QQuickItem *>();
+        QPointer<QQuickItem> plain = currentPage();
+        QVERIFY(home && plain && cached);
+        QCOMPARE(m_root->property("made").toInt(), 2);
+
+        QuilloraTest::ignoreMessage(QtMsgType(type), QRegularExpression(message));
+        run(QStringLiteral("root.navigated = 0; router.navigateToRoute(%1)").arg(route));
+        QCOMPARE(stack(), QStringList({QStringLiteral("home"), QStringLiteral("plain")}));
+        QCOMPARE(run(QStringLiteral("router.params.value")).toInt(), 1);
+        QCOMPARE(view()->property("count").toInt(), 2);
+        QCOMPARE(view()->property("currentIndex").toInt(), 1);
+        QCOMPARE(run(QStringLiteral("view.contentChildren[0]")).value<QQuickItem *>(), home.data());
+        QCOMPARE(currentPage(), plain.data());
+        QCOMPARE(m_root->property("navigated").toInt(), 0);
+        flushDeletions();
+        QVERIFY(home && plain && cached);
+        QCOMPARE(m_root->property("objects").toInt(), 0);
+
+        // The cached page is still there to be revived.
+        run(QStringLiteral("router.pushRoute('a')"));
+        QCOMPARE(currentPage(), cached.data());
+        QCOMPARE(m_root->property("made").toInt(), 2);
+    }
+
     void failedPreloads_data()
     {
         QTest::addColumn<QString>("route");

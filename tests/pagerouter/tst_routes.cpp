@@ -5,6 +5,7 @@
 #include "pagerouter/routedata_p.h"
 #include "pagerouter/routeparsing_p.h"
 
+#include <QDate>
 #include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -83,7 +84,17 @@ private Q_SLOTS:
         QTest::newRow("bool and number") << QVariant(true) << QVariant(1) << true;
         QTest::newRow("zero and minus zero") << QVariant(0.0) << QVariant(-0.0) << true;
         QTest::newRow("NaN and NaN") << QVariant(std::numeric_limits<double>::quiet_NaN()) << QVariant(std::nan("1")) << true;
-        QTest::newRow("string and number") << QVariant(QStringLiteral("1")) << QVariant(1) << false;
+        QTest::newRow("string and number") << QVariant(QStringLiteral("1")) << QVariant(1) << true;
+        QTest::newRow("string and fraction") << QVariant(QStringLiteral("2.5")) << QVariant(2.5) << true;
+        QTest::newRow("string and long number")
+            << QVariant(QStringLiteral("9007199254740993")) << QVariant(Q_INT64_C(9007199254740993)) << true;
+        QTest::newRow("string and other number") << QVariant(QStringLiteral("1")) << QVariant(2) << false;
+        // Each is the other's string form only one way round.
+        QTest::newRow("string with a point and integer") << QVariant(QStringLiteral("1.0")) << QVariant(1) << false;
+        QTest::newRow("string with spaces and number") << QVariant(QStringLiteral(" 1")) << QVariant(1) << false;
+        QTest::newRow("bool and its string") << QVariant(true) << QVariant(QStringLiteral("true")) << true;
+        QTest::newRow("bool and a word") << QVariant(true) << QVariant(QStringLiteral("yes")) << false;
+        QTest::newRow("bytes and string") << QVariant(QByteArrayLiteral("abc")) << QVariant(QStringLiteral("abc")) << true;
         QTest::newRow("equal strings") << QVariant(QStringLiteral("a")) << QVariant(QStringLiteral("a")) << true;
         QTest::newRow("different strings") << QVariant(QStringLiteral("a")) << QVariant(QStringLiteral("b")) << false;
         QTest::newRow("no data") << QVariant() << QVariant() << true;
@@ -108,7 +119,13 @@ private Q_SLOTS:
         QTest::newRow("list order") << scriptValue(QStringLiteral("[1, 2]")) << scriptValue(QStringLiteral("[2, 1]")) << false;
         QTest::newRow("list and map") << scriptValue(QStringLiteral("[]")) << scriptValue(QStringLiteral("({})")) << false;
         QTest::newRow("urls") << QVariant(QUrl(QStringLiteral("qrc:/a.qml"))) << QVariant(QUrl(QStringLiteral("qrc:/a.qml"))) << true;
-        QTest::newRow("url and string") << QVariant(QUrl(QStringLiteral("qrc:/a.qml"))) << QVariant(QStringLiteral("qrc:/a.qml")) << false;
+        QTest::newRow("url and string") << QVariant(QUrl(QStringLiteral("qrc:/a.qml"))) << QVariant(QStringLiteral("qrc:/a.qml")) << true;
+        QTest::newRow("url and other string") << QVariant(QUrl(QStringLiteral("qrc:/a.qml"))) << QVariant(QStringLiteral("qrc:/b.qml"))
+                                              << false;
+        QTest::newRow("lists of numbers and strings")
+            << scriptValue(QStringLiteral("[1, 'x', {id: 2}]")) << scriptValue(QStringLiteral("['1', 'x', {id: '2'}]")) << true;
+        QTest::newRow("dates") << QVariant(QDate(2020, 2, 29)) << QVariant(QDate(2020, 2, 29)) << true;
+        QTest::newRow("different dates") << QVariant(QDate(2020, 2, 29)) << QVariant(QDate(2020, 3, 1)) << false;
         QTest::newRow("script value") << QVariant::fromValue(m_engine.evaluate(QStringLiteral("({id: 3})")))
                                       << QVariant(QVariantMap{{QStringLiteral("id"), 3}}) << true;
     }
@@ -314,7 +331,10 @@ private Q_SLOTS:
         QCOMPARE(cache.count(), 4);
         QCOMPARE(cache.take({QStringLiteral("item"), 2.0}), two.data());
         QCOMPARE(cache.take({QStringLiteral("item"), QVariant()}), none.data());
-        QVERIFY(!cache.take({QStringLiteral("item"), QStringLiteral("1")}));
+        // A number and its string are the same data.
+        QCOMPARE(cache.take({QStringLiteral("item"), QStringLiteral("1")}), one.data());
+        QVERIFY(!cache.take({QStringLiteral("item"), QStringLiteral("3")}));
+        delete one;
         delete two;
         delete none;
     }
@@ -336,6 +356,38 @@ private Q_SLOTS:
         QVERIFY(!firstOne);
         QVERIFY(cache.contains({QStringLiteral("item"), QVariantMap{{QStringLiteral("id"), 4999}}}));
         QVERIFY(!cache.contains({QStringLiteral("item"), QVariantMap{{QStringLiteral("id"), 4989}}}));
+    }
+
+    void costlessRoutesAreBounded_data()
+    {
+        QTest::addColumn<int>("cost");
+        QTest::newRow("cost 0") << 0;
+        QTest::newRow("negative cost") << -5;
+        QTest::newRow("cost 1") << 1;
+    }
+
+    // A record costs at least 1, so that routes which claim to cost nothing still leave the
+    // cache in the usual order instead of piling up in it.
+    void costlessRoutesAreBounded()
+    {
+        QFETCH(int, cost);
+        RouteCache cache(3);
+        QVector<QPointer<ParsedRoute>> records;
+        for (int id = 0; id < 10; ++id) {
+            records.append(record(QStringLiteral("item"), id));
+            cache.insert(records.last()->key(), records.last(), cost);
+        }
+        QCOMPARE(cache.count(), 3);
+        QCOMPARE(cache.totalCost(), 3);
+        for (int id = 0; id < 10; ++id) {
+            QCOMPARE(!records.at(id).isNull(), id >= 7);
+        }
+        // Taking one out gives back what it was counted at.
+        delete cache.take({QStringLiteral("item"), 9});
+        QCOMPARE(cache.totalCost(), 2);
+        cache.setCapacity(0);
+        QCOMPARE(cache.count(), 0);
+        QCOMPARE(cache.totalCost(), 0);
     }
 
     // Pages go exactly once, whichever goes first: the record, the page or the cache.

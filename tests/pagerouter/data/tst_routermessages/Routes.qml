@@ -11,6 +11,7 @@ Item {
     property alias outsider: outsider
     property int made: 0
     property int objects: 0
+    property int navigated: 0
     property Item lastMade: null
 
     function madePage(page) {
@@ -32,6 +33,7 @@ Item {
         id: router
         pageStack: view
         initialRoute: "home"
+        onNavigationChanged: ++root.navigated
 
         Q.PageRoute {
             name: "home"
