@@ -121,14 +121,16 @@ AbstractApplicationHeader {
                         anchors.fill: parent
                         anchors.leftMargin: segment.columnX > 0 ? Q.Units.largeSpacing : 0
                         spacing: Q.Units.smallSpacing
+                        // The title keeps its width; the actions take what is left.
                         PageTitle {
                             page: segment.page
                             current: segment.page === root.pageRow.currentItem
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            Layout.preferredWidth: implicitWidth
+                            Layout.minimumWidth: Math.min(implicitWidth, Q.Units.gridUnit * 5)
                         }
                         Q.ActionToolBar {
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 0
                             alignment: Qt.AlignRight
                             actions: __p.actionsOf(segment.page)
                         }
@@ -186,13 +188,14 @@ AbstractApplicationHeader {
             visible: __p.form === "single"
             page: root.page
             current: true
-            Layout.fillWidth: !singleActions.visible
-            Layout.maximumWidth: implicitWidth
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: Math.min(implicitWidth, Q.Units.gridUnit * 5)
         }
         Q.ActionToolBar {
             id: singleActions
             objectName: "headerActions"
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             visible: __p.form !== "titles" && singleActions.actions.length > 0
             alignment: Qt.AlignRight
             actions: __p.form !== "titles" ? __p.actionsOf(root.page) : []

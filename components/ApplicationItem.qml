@@ -28,6 +28,8 @@ AbstractApplicationItem {
     Q.PageRow {
         id: pageRow
         anchors.fill: parent
+        anchors.leftMargin: root.globalDrawer !== null && root.globalDrawer.modal === false && root.globalDrawer.visible
+                            ? root.globalDrawer.width * root.globalDrawer.position : 0
         focus: true
         globalToolBar.style: root.controlsVisible ? Q.ApplicationHeaderStyle.Auto : Q.ApplicationHeaderStyle.None
 

@@ -38,6 +38,9 @@ AbstractApplicationWindow {
     Q.PageRow {
         id: pageRow
         anchors.fill: parent
+        // A global drawer that stays open beside the content (a sidebar) takes its room.
+        anchors.leftMargin: root.globalDrawer !== null && root.globalDrawer.modal === false && root.globalDrawer.visible
+                            ? root.globalDrawer.width * root.globalDrawer.position : 0
         focus: true
         visible: root.controlsVisible || pageRow.depth > 0
         globalToolBar.style: root.controlsVisible ? Q.ApplicationHeaderStyle.Auto : Q.ApplicationHeaderStyle.None

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
 /*!
@@ -30,7 +31,8 @@ ApplicationWindow {
 
     /*!
         \qmlproperty list<PageRoute> RouterWindow::routes
-        The routes (the default property).
+        The routes (the default property). Other objects declared inside the window (drawers,
+        items, timers) are handed on to the window as usual.
     */
     default property list<QtObject> routes
 
@@ -59,10 +61,19 @@ ApplicationWindow {
             }
             if (!__p.completed || root.initialRoute === undefined)
                 return;
+            const routes = [];
+            for (const entry of Array.from(root.routes)) {
+                if (entry instanceof Q.PageRoute)
+                    routes.push(entry);
+                else if (entry instanceof Item)
+                    entry.parent = root.contentItem;
+                else if (entry instanceof QQC2.Popup && entry.parent === null)
+                    entry.parent = root.overlay;
+            }
             const routerComponent = Qt.createComponent(Qt.resolvedUrl("private/WindowRouter.qml")).createObject(root);
             __p.router = routerComponent.createObject(root, {
                 pageStack: root.pageStack.columnView,
-                routes: Array.from(root.routes),
+                routes: routes,
                 initialRoute: root.initialRoute,
             });
         }

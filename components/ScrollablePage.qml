@@ -11,8 +11,8 @@ import org.vesk.quillora 2.20 as Q
     The page's content goes into a flickable that scrolls with the wheel, the keyboard and
     touch, with scroll bars at the page's edges and the page's padding around the content. A
     \c ListView or \c GridView given as the only child becomes the page's flickable itself,
-    filling the page without padding. Give other content as one item (usually a layout) that
-    fills the width: its implicit height is the height that scrolls.
+    filling the page without padding. Give other content as one item (usually a layout): it is
+    made as wide as the page and its implicit height is the height that scrolls.
 
     \code
     Q.ScrollablePage {
@@ -156,6 +156,9 @@ Page {
             if (first.boundsBehavior === Flickable.DragAndOvershootBounds && root.supportsRefreshing)
                 first.boundsBehavior = Flickable.DragOverBounds;
             __p.view = first;
+        } else if (first !== null) {
+            // Content fills the width and scrolls vertically.
+            first.width = Qt.binding(() => contentHolder.width);
         }
     }
 
