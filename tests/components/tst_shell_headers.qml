@@ -225,4 +225,31 @@ TestCase {
         compare(window.pageStack.depth, 2);
         compare(window.pageStack.currentItem.title, "Details 2");
     }
+
+    Component {
+        id: headedList
+        ListView {
+            width: 400
+            height: 300
+            model: 100
+            header: Q.ItemViewHeader { title: "Recent" }
+            delegate: QQC2.ItemDelegate { width: ListView.view.width; text: "Row " + index }
+        }
+    }
+
+    // A list header spans its view, leaves with the content and pulls back on the first scroll up.
+    function test_itemViewHeader() {
+        const list = createTemporaryObject(headedList, testCase);
+        verify(list);
+        const header = list.headerItem;
+        verify(header);
+        compare(header.width, list.width);
+        compare(header.height, header.maximumHeight);
+        compare(list.headerPositioning, ListView.PullBackHeader);
+        compare(shownHeadings(header).map(h => h.text), ["Recent"]);
+        list.contentY = list.originY + 1000;
+        tryVerify(() => header.y + header.height <= list.contentY, 2000, "scrolled away");
+        list.flick(0, 1000);
+        tryVerify(() => header.y >= list.contentY - 1, 3000, "pulled back at the top of the view");
+    }
 }
