@@ -19,4 +19,22 @@
         <translation>Qt %2 (erstellt mit %3)</translation>
     </message>
 </context>
+<context>
+    <name>ActionToolBar</name>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+</context>
 </TS>
