@@ -152,8 +152,14 @@ AbstractApplicationHeader {
             model: breadcrumbs.visible ? root.pageRow.depth : 0
             currentIndex: root.pageRow !== null ? root.pageRow.currentIndex : -1
             highlightFollowsCurrentItem: false
-            onCurrentIndexChanged: breadcrumbs.positionViewAtIndex(breadcrumbs.currentIndex, ListView.Contain)
-            onCountChanged: breadcrumbs.positionViewAtIndex(breadcrumbs.currentIndex, ListView.Contain)
+            // The current page's crumb stays in view, once the crumbs have their widths.
+            onCurrentIndexChanged: Qt.callLater(breadcrumbs.showCurrent)
+            onCountChanged: Qt.callLater(breadcrumbs.showCurrent)
+            onWidthChanged: Qt.callLater(breadcrumbs.showCurrent)
+            function showCurrent() {
+                if (breadcrumbs.currentIndex >= 0)
+                    breadcrumbs.positionViewAtIndex(breadcrumbs.currentIndex, ListView.Contain);
+            }
             delegate: QQC2.AbstractButton {
                 id: crumb
                 readonly property Item page: root.pageRow.get(index)

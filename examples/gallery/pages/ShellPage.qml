@@ -39,8 +39,10 @@ Q.ScrollablePage {
             text: qsTr("Push three pages")
             iconName: "go-next"
             onTriggered: {
+                const pages = [];
                 for (let i = 0; i < 3; ++i)
-                    page.pushPage();
+                    pages.push({ page: demoPage, properties: { number: ++page.pushed } });
+                applicationWindow().pageStack.push(pages);
             }
         },
         Q.Action {
