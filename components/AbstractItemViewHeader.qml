@@ -62,11 +62,8 @@ QQC2.Control {
         id: holder
     }
 
-    // The header leaves with the content and comes back on the first scroll up.
-    Binding {
-        target: root.view
-        property: "headerPositioning"
-        value: ListView.PullBackHeader
-        when: root.view !== null
-    }
+    // The header leaves with the content and comes back on the first scroll up. (Set, not
+    // bound: a Binding on the view would outlive it.)
+    onViewChanged: if (root.view !== null) root.view.headerPositioning = ListView.PullBackHeader
+    Component.onCompleted: if (root.view !== null) root.view.headerPositioning = ListView.PullBackHeader
 }
