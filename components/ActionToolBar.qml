@@ -130,15 +130,10 @@ QQC2.Control {
             icon.name: root.overflowIconName
             text: qsTr("More actions")
             visible: false
-            down: moreButton.pressed || overflowMenu.visible
+            menuBelow: root.position !== QQC2.ToolBar.Footer
+            // The menu is made the first time it opens.
+            menuActions: root.overflowActions
             Accessible.name: qsTr("More actions")
-            onClicked: overflowMenu.popup(moreButton, moreButton.mirrored ? moreButton.width - overflowMenu.width : 0,
-                                          root.position !== QQC2.ToolBar.Footer ? moreButton.height : -overflowMenu.height)
-
-            P.ActionMenu {
-                id: overflowMenu
-                actions: root.overflowActions
-            }
         }
     }
 }

@@ -106,15 +106,18 @@ AbstractApplicationHeader {
             visible: __p.form === "titles"
             clip: true
 
+            // Counted rather than listed, so that a segment stays while the row scrolls or
+            // grows and only takes the page now at its place.
             Repeater {
-                model: titlesArea.visible ? root.pageRow.visibleItems : []
+                model: titlesArea.visible ? root.pageRow.visibleItems.length : 0
                 delegate: Item {
                     id: segment
-                    readonly property Item page: modelData
+                    readonly property Item page: root.pageRow.visibleItems[index] || null
                     // Where the page's column is, in the header's coordinates.
-                    readonly property real columnX: segment.page.x - root.pageRow.columnView.contentX - titlesArea.x
+                    readonly property real columnX: segment.page !== null ? segment.page.x - root.pageRow.columnView.contentX - titlesArea.x : 0
                     x: Math.max(0, segment.columnX)
-                    width: Math.min(titlesArea.width, segment.columnX + segment.page.width) - segment.x
+                    width: segment.page !== null ? Math.min(titlesArea.width, segment.columnX + segment.page.width) - segment.x : 0
+                    visible: segment.page !== null
                     height: titlesArea.height
 
                     RowLayout {

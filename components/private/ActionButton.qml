@@ -12,7 +12,9 @@ QQC2.ToolButton {
     property bool showText: true
     // Open the menu below the button (false: above it, for footers).
     property bool menuBelow: true
-    // The menu of the action's sub-actions, made on first use.
+    // Actions of a menu the button opens instead of its action's sub-actions (the overflow).
+    property var menuActions: null
+    // The menu of the sub-actions (or menuActions), made when it is first opened.
     readonly property QQC2.Menu menu: __p.menu
 
     // The button's own text stays free of "&" so that Qt Quick Controls grabs no Alt shortcut of
@@ -53,30 +55,41 @@ QQC2.ToolButton {
             color: control.icon.color.a > 0 ? control.icon.color : Q.Theme.textColor
             active: __p.hovered
         }
-        QQC2.Label {
+        // Icon-only buttons (every action has one, for when room runs short) make no label.
+        Loader {
             Layout.alignment: Qt.AlignVCenter
-            visible: control.showText && control.text.length > 0
-            text: control.Q.MnemonicData.richTextLabel
-            textFormat: Text.StyledText
-            font: control.font
-            color: Q.Theme.textColor
-            elide: Text.ElideRight
+            Layout.fillWidth: true
+            active: control.showText && control.text.length > 0
+            visible: active
+            sourceComponent: QQC2.Label {
+                text: control.Q.MnemonicData.richTextLabel
+                textFormat: Text.StyledText
+                font: control.font
+                color: Q.Theme.textColor
+                elide: Text.ElideRight
+            }
         }
-        Q.Icon {
+        Loader {
             Layout.alignment: Qt.AlignVCenter
-            Layout.preferredWidth: Q.Units.iconSizes.small
-            Layout.preferredHeight: Q.Units.iconSizes.small
-            visible: __p.hasChildren && !(control.action.displayHint & Q.DisplayHint.HideChildIndicator)
-            source: "arrow-down"
-            color: Q.Theme.textColor
+            active: __p.hasChildren && control.menuActions === null && !(control.action.displayHint & Q.DisplayHint.HideChildIndicator)
+            visible: active
+            sourceComponent: Q.Icon {
+                implicitWidth: Q.Units.iconSizes.small
+                implicitHeight: Q.Units.iconSizes.small
+                source: "arrow-down"
+                color: Q.Theme.textColor
+            }
         }
     }
 
     onClicked: {
         if (!__p.hasChildren)
             return;
-        if (!__p.menu)
-            __p.menu = menuComponent.createObject(control, { actions: control.action.children, ancestors: [control.action] });
+        if (!__p.menu) {
+            __p.menu = control.menuActions !== null
+                ? menuComponent.createObject(control, { actions: Qt.binding(() => control.menuActions) })
+                : menuComponent.createObject(control, { actions: control.action.children, ancestors: [control.action] });
+        }
         __p.menu.popup(control, control.mirrored ? control.width - __p.menu.width : 0,
                        control.menuBelow ? control.height : -__p.menu.height);
     }
@@ -104,8 +117,9 @@ QQC2.ToolButton {
         id: __p
         property QQC2.Menu menu: null
         readonly property bool hovered: hoverHandler.hovered
-        readonly property bool hasChildren: control.action !== null && control.action.children !== undefined
-                                            && control.action.children.length > 0
+        readonly property bool hasChildren: control.menuActions !== null
+                                            || control.action !== null && control.action.children !== undefined
+                                               && control.action.children.length > 0
         readonly property string tooltip: control.action && control.action.tooltip ? control.action.tooltip : ""
         readonly property string iconSource: control.icon.name !== "" ? control.icon.name : control.icon.source.toString()
     }
