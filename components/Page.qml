@@ -126,6 +126,7 @@ QQC2.Page {
         y: root.height - floatingButtons.height - Q.Units.largeSpacing
         active: __p.narrow && (root.actions.main !== null || root.actions.left !== null || root.actions.right !== null)
         sourceComponent: P.FloatingActionButtons {
+            mirrored: root.mirrored
             mainAction: root.actions.main
             leftAction: root.actions.left
             rightAction: root.actions.right

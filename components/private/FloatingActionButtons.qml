@@ -1,35 +1,42 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
-import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 
 // The main, left and right actions of a page as round floating buttons at its bottom edge,
 // the main one larger and in the highlight colour.
-RowLayout {
+Item {
     id: root
 
     property QtObject mainAction
     property QtObject leftAction
     property QtObject rightAction
+    // The side actions swap places in right-to-left layouts.
+    property bool mirrored: false
 
-    spacing: Q.Units.largeSpacing
-    LayoutMirroring.childrenInherit: true
+    implicitWidth: mainButton.width + 2 * (Math.max(leftButton.width, rightButton.width) + Q.Units.largeSpacing)
+    implicitHeight: Math.max(mainButton.height, leftButton.height, rightButton.height)
 
     FloatingButton {
-        action: root.leftAction
-        Layout.alignment: Qt.AlignVCenter
+        id: leftButton
         objectName: "leftActionButton"
+        action: root.leftAction
+        x: root.mirrored ? mainButton.x + mainButton.width + Q.Units.largeSpacing : mainButton.x - Q.Units.largeSpacing - leftButton.width
+        anchors.verticalCenter: parent.verticalCenter
     }
     FloatingButton {
+        id: mainButton
+        objectName: "mainActionButton"
         action: root.mainAction
         large: true
-        Layout.alignment: Qt.AlignVCenter
-        objectName: "mainActionButton"
+        x: Math.round((root.width - mainButton.width) / 2)
+        anchors.verticalCenter: parent.verticalCenter
     }
     FloatingButton {
-        action: root.rightAction
-        Layout.alignment: Qt.AlignVCenter
+        id: rightButton
         objectName: "rightActionButton"
+        action: root.rightAction
+        x: root.mirrored ? mainButton.x - Q.Units.largeSpacing - rightButton.width : mainButton.x + mainButton.width + Q.Units.largeSpacing
+        anchors.verticalCenter: parent.verticalCenter
     }
 
     component FloatingButton: QQC2.AbstractButton {
