@@ -6,14 +6,17 @@ import org.vesk.quillora 2.20 as Q
     \qmltype AbstractItemViewHeader
     \inqmlmodule org.vesk.quillora
     \since 2.1
-    \brief The header of a ListView that scrolls away with the content and pulls back in when
-    the view scrolls up.
+    \brief The header of a ListView, in the Header colours, spanning the view.
 
-    Set it as a \c ListView's \c header: it spans the view, takes the Header colours and holds
-    the content declared inside it.
+    Set it as a \c ListView's \c header: it takes the Header colours and holds the content
+    declared inside it. With the view's \c headerPositioning set to \c ListView.PullBackHeader
+    it scrolls away with the content and pulls back in as soon as the view scrolls up. (The
+    header leaves that setting to the view: changing it from the header while the view shows
+    the header leaks memory inside Qt Quick 5.15.)
 
     \code
     ListView {
+        headerPositioning: ListView.PullBackHeader
         header: Q.AbstractItemViewHeader {
             Q.Heading { anchors.centerIn: parent; text: qsTr("Recent") }
         }
@@ -61,9 +64,4 @@ QQC2.Control {
     contentItem: Item {
         id: holder
     }
-
-    // The header leaves with the content and comes back on the first scroll up. (Set, not
-    // bound: a Binding on the view would outlive it.)
-    onViewChanged: if (root.view !== null) root.view.headerPositioning = ListView.PullBackHeader
-    Component.onCompleted: if (root.view !== null) root.view.headerPositioning = ListView.PullBackHeader
 }

@@ -232,12 +232,14 @@ TestCase {
             width: 400
             height: 300
             model: 100
+            headerPositioning: ListView.PullBackHeader
             header: Q.ItemViewHeader { title: "Recent" }
             delegate: QQC2.ItemDelegate { width: ListView.view.width; text: "Row " + index }
         }
     }
 
-    // A list header spans its view, leaves with the content and pulls back on the first scroll up.
+    // A list header spans its view; pulled back by its view, it leaves with the content and comes
+    // back on the first scroll up.
     function test_itemViewHeader() {
         const list = createTemporaryObject(headedList, testCase);
         verify(list);
@@ -245,7 +247,6 @@ TestCase {
         verify(header);
         compare(header.width, list.width);
         compare(header.height, header.maximumHeight);
-        compare(list.headerPositioning, ListView.PullBackHeader);
         compare(shownHeadings(header).map(h => h.text), ["Recent"]);
         list.contentY = list.originY + 1000;
         tryVerify(() => header.y + header.height <= list.contentY, 2000, "scrolled away");
