@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import org.vesk.quillora 2.20 as Q
-import "private" as P
 
 /*!
     \qmltype ApplicationItem
@@ -35,15 +34,8 @@ AbstractApplicationItem {
 
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier)
-                event.accepted = escapeNavigation.goBack();
+                event.accepted = pageRow.goBack();
         }
     }
 
-    P.BackNavigation {
-        id: escapeNavigation
-        shell: root
-        shortcutsEnabled: false
-        enabled: false
-        visible: false
-    }
 }

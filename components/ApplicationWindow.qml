@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
-import "private" as P
 
 /*!
     \qmltype ApplicationWindow
@@ -48,15 +47,8 @@ AbstractApplicationWindow {
         // Escape bubbles up from the page only when nothing on it used the key.
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier)
-                event.accepted = escapeNavigation.goBack();
+                event.accepted = pageRow.goBack();
         }
     }
 
-    P.BackNavigation {
-        id: escapeNavigation
-        shell: root
-        shortcutsEnabled: false
-        enabled: false
-        visible: false
-    }
 }

@@ -240,18 +240,26 @@ QQC2.Control {
         \qmlmethod bool PageRow::goBack()
         Goes back one step: closes the top layer, or makes the page before the current one
         current. The pages after it stay until the next push, so that \l goForward returns to
-        them. Returns whether it went back.
+        them. The page being left is asked first with its \c backRequested signal: when a
+        handler accepts the event, nothing happens. Returns whether the request was handled
+        (gone back, or refused by the page).
     */
     function goBack() {
-        if (layersView.depth > 1) {
+        const layered = layersView.depth > 1;
+        if (!layered && columnView.currentIndex <= 0)
+            return false;
+        const page = layered ? layersView.currentItem : columnView.currentItem;
+        if (page !== null && page.backRequested !== undefined) {
+            const event = { accepted: false };
+            page.backRequested(event);
+            if (event.accepted)
+                return true;
+        }
+        if (layered)
             layersView.pop();
-            return true;
-        }
-        if (columnView.currentIndex > 0) {
+        else
             columnView.currentIndex = columnView.currentIndex - 1;
-            return true;
-        }
-        return false;
+        return true;
     }
 
     /*!
