@@ -142,50 +142,54 @@ AbstractApplicationHeader {
             }
         }
 
-        // Narrow: breadcrumbs of the pages up to the last one.
-        ListView {
-            id: breadcrumbs
-            objectName: "breadcrumbs"
+        // Narrow: breadcrumbs of the pages up to the last one (made only in that form).
+        Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: __p.form === "breadcrumbs"
-            orientation: ListView.Horizontal
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: breadcrumbs.visible ? root.pageRow.depth : 0
-            currentIndex: root.pageRow !== null ? root.pageRow.currentIndex : -1
-            highlightFollowsCurrentItem: false
-            // The current page's crumb stays in view, once the crumbs have their widths.
-            onCurrentIndexChanged: Qt.callLater(breadcrumbs.showCurrent)
-            onCountChanged: Qt.callLater(breadcrumbs.showCurrent)
-            onWidthChanged: Qt.callLater(breadcrumbs.showCurrent)
-            function showCurrent() {
-                if (breadcrumbs.currentIndex >= 0)
-                    breadcrumbs.positionViewAtIndex(breadcrumbs.currentIndex, ListView.Contain);
-            }
-            delegate: QQC2.AbstractButton {
-                id: crumb
-                readonly property Item page: root.pageRow.get(index)
-                height: breadcrumbs.height
-                implicitWidth: crumbRow.implicitWidth
-                focusPolicy: Qt.TabFocus
-                Accessible.role: Accessible.Button
-                Accessible.name: crumb.page !== null && crumb.page.title ? crumb.page.title : ""
-                onClicked: root.pageRow.currentIndex = index
-                contentItem: RowLayout {
-                    id: crumbRow
-                    spacing: Q.Units.smallSpacing
-                    Q.Icon {
-                        visible: index > 0
-                        implicitWidth: Q.Units.iconSizes.small
-                        implicitHeight: Q.Units.iconSizes.small
-                        source: crumb.mirrored ? "go-previous" : "go-next"
-                        color: Q.Theme.textColor
-                    }
-                    PageTitle {
-                        page: crumb.page
-                        current: crumb.page === root.pageRow.currentItem
-                        opacity: current ? 1 : 0.7
+            active: __p.form === "breadcrumbs"
+            visible: active
+            sourceComponent: ListView {
+                id: breadcrumbs
+                objectName: "breadcrumbs"
+                orientation: ListView.Horizontal
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: root.pageRow.depth
+                currentIndex: root.pageRow !== null ? root.pageRow.currentIndex : -1
+                highlightFollowsCurrentItem: false
+                // The current page's crumb stays in view, once the crumbs have their widths.
+                onCurrentIndexChanged: Qt.callLater(breadcrumbs.showCurrent)
+                onCountChanged: Qt.callLater(breadcrumbs.showCurrent)
+                onWidthChanged: Qt.callLater(breadcrumbs.showCurrent)
+                function showCurrent() {
+                    // Called later: the crumbs may be gone by then.
+                    if (breadcrumbs !== null && breadcrumbs.currentIndex >= 0)
+                        breadcrumbs.positionViewAtIndex(breadcrumbs.currentIndex, ListView.Contain);
+                }
+                delegate: QQC2.AbstractButton {
+                    id: crumb
+                    readonly property Item page: root.pageRow.get(index)
+                    height: breadcrumbs.height
+                    implicitWidth: crumbRow.implicitWidth
+                    focusPolicy: Qt.TabFocus
+                    Accessible.role: Accessible.Button
+                    Accessible.name: crumb.page !== null && crumb.page.title ? crumb.page.title : ""
+                    onClicked: root.pageRow.currentIndex = index
+                    contentItem: RowLayout {
+                        id: crumbRow
+                        spacing: Q.Units.smallSpacing
+                        Q.Icon {
+                            visible: index > 0
+                            implicitWidth: Q.Units.iconSizes.small
+                            implicitHeight: Q.Units.iconSizes.small
+                            source: crumb.mirrored ? "go-previous" : "go-next"
+                            color: Q.Theme.textColor
+                        }
+                        PageTitle {
+                            page: crumb.page
+                            current: crumb.page === root.pageRow.currentItem
+                            opacity: current ? 1 : 0.7
+                        }
                     }
                 }
             }
@@ -195,19 +199,24 @@ AbstractApplicationHeader {
         PageTitle {
             id: singleTitle
             visible: __p.form === "single"
+            active: singleTitle.visible
             page: root.page
             current: true
             Layout.preferredWidth: implicitWidth
             Layout.minimumWidth: Math.min(implicitWidth, Q.Units.gridUnit * 5)
         }
-        Q.ActionToolBar {
-            id: singleActions
-            objectName: "headerActions"
+        // The current page's actions beside the breadcrumbs or the single title.
+        Loader {
             Layout.fillWidth: true
             Layout.preferredWidth: 0
-            visible: __p.form !== "titles" && singleActions.actions.length > 0
-            alignment: Qt.AlignRight
-            actions: __p.form !== "titles" ? __p.actionsOf(root.page) : []
+            Layout.fillHeight: true
+            active: __p.form !== "titles" && __p.form !== "" && __p.actionsOf(root.page).length > 0
+            visible: active
+            sourceComponent: Q.ActionToolBar {
+                objectName: "headerActions"
+                alignment: Qt.AlignRight
+                actions: __p.actionsOf(root.page)
+            }
         }
     }
 
