@@ -117,11 +117,24 @@ QQC2.Control {
             showText: root.display !== QQC2.AbstractButton.IconOnly
             menuBelow: root.position !== QQC2.ToolBar.Footer
         }
-        iconDelegate: P.ActionButton {
-            action: Q.ToolBarLayout.action
-            flat: root.flat
-            showText: false
-            menuBelow: root.position !== QQC2.ToolBar.Footer
+        // Every action has an icon-only item for when room runs short, but few are ever shown:
+        // the button is made only while its slot is shown. Until then the slot has the size
+        // an icon-only button usually has, which is all the layout needs to fit the row.
+        iconDelegate: Item {
+            id: iconSlot
+            implicitWidth: iconButton.item ? iconButton.item.implicitWidth : Q.Units.iconSizes.smallMedium + 4 * Q.Units.smallSpacing
+            implicitHeight: iconButton.item ? iconButton.item.implicitHeight : Q.Units.iconSizes.smallMedium + 4 * Q.Units.smallSpacing
+            Loader {
+                id: iconButton
+                anchors.fill: parent
+                active: iconSlot.visible
+                sourceComponent: P.ActionButton {
+                    action: iconSlot.Q.ToolBarLayout.action
+                    flat: root.flat
+                    showText: false
+                    menuBelow: root.position !== QQC2.ToolBar.Footer
+                }
+            }
         }
         moreButton: P.ActionButton {
             id: moreButton

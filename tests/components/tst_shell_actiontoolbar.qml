@@ -63,13 +63,14 @@ TestCase {
         }
     }
 
-    // The delegate that shows an action in the row, or null when none is visible.
+    // The item that shows an action in the row (its button, also inside an icon-only slot), or
+    // null when none is visible.
     function shownItem(toolBar, action) {
         const layout = toolBar.contentItem;
         for (let i = 0; i < layout.children.length; ++i) {
             const child = layout.children[i];
             if (child.visible && child.Q.ToolBarLayout.action === action)
-                return child;
+                return child.action === undefined && child.children.length === 1 && child.children[0].item ? child.children[0].item : child;
         }
         return null;
     }
