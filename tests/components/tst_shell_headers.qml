@@ -253,4 +253,34 @@ TestCase {
         list.flick(0, 1000);
         tryVerify(() => header.y >= list.contentY - 1, 3000, "pulled back at the top of the view");
     }
+
+    Component {
+        id: looseAction
+        Q.Action {}
+    }
+
+    // Null and destroyed actions of a page leave the header and the floating buttons alone.
+    function test_badPageActions_data() {
+        return [ { tag: "wide", width: 1200 }, { tag: "narrow", width: 500 } ];
+    }
+
+    function test_badPageActions(data) {
+        const shell = createShell(data.width);
+        const row = shell.pageStack;
+        row.globalToolBar.style = Q.ApplicationHeaderStyle.ToolBar;
+        const kept = looseAction.createObject(testCase, { text: "Kept" });
+        const doomed = looseAction.createObject(testCase, { text: "Doomed" });
+        const page = row.push(pageComponent, { number: 5 });
+        page.actions.main = doomed;
+        page.actions.contextualActions = [null, kept, doomed];
+        const bar = header(shell);
+        tryVerify(() => find(bar, "headerActions") !== null);
+        doomed.destroy();
+        wait(0);
+        compare(page.actions.main, null);
+        const actions = find(bar, "headerActions");
+        tryVerify(() => actions.actions.length >= 1);
+        verify(Array.from(actions.actions).every(a => a !== null && a.text === "Kept"), Array.from(actions.actions).map(a => a && a.text));
+        kept.destroy();
+    }
 }
