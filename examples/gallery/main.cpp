@@ -2,14 +2,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <cstdio>
 
 // The gallery shows what the framework offers, one page per capability.
 //   --screenshot FILE   render the first page to FILE (PNG) and exit; for headless runs
 //   --page NAME         open that page first
 //   --width PIXELS      the window's width (a narrow one shows the phone form)
+//   --list-pages        print the name of every page, one a line, and exit; the tests read it
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -23,9 +27,11 @@ int main(int argc, char **argv)
                                         QStringLiteral("file"));
     const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("Open page <name> first."), QStringLiteral("name"));
     const QCommandLineOption width(QStringLiteral("width"), QStringLiteral("Make the window <pixels> wide."), QStringLiteral("pixels"));
+    const QCommandLineOption listPages(QStringLiteral("list-pages"), QStringLiteral("Print the name of every page, one a line, and exit."));
     parser.addOption(screenshot);
     parser.addOption(page);
     parser.addOption(width);
+    parser.addOption(listPages);
     parser.process(app);
 
     QQmlApplicationEngine engine;
@@ -46,6 +52,19 @@ int main(int argc, char **argv)
     engine.load(QUrl(QStringLiteral("qrc:/gallery/main.qml")));
     if (engine.rootObjects().isEmpty()) {
         return 1;
+    }
+
+    if (parser.isSet(listPages)) {
+        // The window's list of pages is the only one: the tests open each page it names.
+        QVariant pages = engine.rootObjects().constFirst()->property("pages");
+        if (pages.userType() == qMetaTypeId<QJSValue>()) {
+            pages = pages.value<QJSValue>().toVariant();
+        }
+        const QVariantList list = pages.toList();
+        for (const QVariant &entry : list) {
+            std::printf("%s\n", qPrintable(entry.toMap().value(QStringLiteral("name")).toString()));
+        }
+        return list.isEmpty() ? 1 : 0;
     }
 
     if (parser.isSet(screenshot)) {

@@ -23,6 +23,10 @@ Q.RouterWindow {
         { name: "icons", title: qsTr("Icons"), source: "pages/IconsPage.qml" },
         { name: "colours", title: qsTr("Colours"), source: "pages/ColoursPage.qml" },
         { name: "routing", title: qsTr("Routing"), source: "pages/RoutingPage.qml" },
+        { name: "forms", title: qsTr("Forms"), source: "pages/FormsPage.qml" },
+        { name: "dialogs", title: qsTr("Dialogs"), source: "pages/DialogsPage.qml" },
+        { name: "tabs", title: qsTr("Tabs"), source: "pages/TabsPage.qml" },
+        { name: "about", title: qsTr("About"), source: "pages/AboutGalleryPage.qml" },
         { name: "shell", title: qsTr("Shell"), source: "pages/ShellPage.qml" },
     ]
     readonly property string firstPage: window.pages.some(p => p.name === window.initialPage)

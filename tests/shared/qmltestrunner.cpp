@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QtQuickTest>
 
 #include <cstdio>
@@ -23,11 +24,13 @@ namespace
 const char childVariable[] = "QUILLORA_QMLTEST_CHILD";
 
 // QtTest prints every message that a test did not announce with ignoreWarning() as a QWARN,
-// QSYSTEM (a critical message) or QFATAL line. The runner runs the tests in a child, passes its output through and
-// fails when such a line appears, so that a test file run directly fails as it does under ctest.
+// QSYSTEM (a critical message) or QFATAL line. The runner runs the tests in a child, passes its
+// output through and fails on a line that matches the suite's failure pattern (the one ctest
+// applies, from tests/CMakeLists.txt), so that a test file run directly fails as under ctest.
 int runGuarded(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const QRegularExpression failure(QString::fromUtf8(QUILLORA_TEST_FAILURE_PATTERN));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
     QProcess child;
@@ -46,8 +49,7 @@ int runGuarded(int argc, char **argv)
         while ((end = pending.indexOf('\n')) >= 0 || (flush && !pending.isEmpty())) {
             const QByteArray line = end >= 0 ? pending.left(end + 1) : pending;
             pending.remove(0, line.size());
-            if (line.startsWith("QWARN") || line.startsWith("QSYSTEM") || line.startsWith("QCRITICAL") || line.startsWith("QFATAL")
-                || line.contains("Binding loop detected")) {
+            if (failure.match(QString::fromUtf8(line)).hasMatch()) {
                 unexpected = true;
             }
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);

@@ -1,0 +1,69 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Layouts 1.15
+import org.vesk.quillora 2.20 as Q
+
+QQC2.Page {
+    id: page
+
+    padding: 0
+
+    Q.SwipeNavigator {
+        id: navigator
+        anchors.fill: parent
+
+        QQC2.Page {
+            title: qsTr("Inbox")
+            property var icon: ({ name: "document-open" })
+            property bool needsAttention: true
+            Q.Label { anchors.centerIn: parent; text: qsTr("Three new messages") }
+        }
+        QQC2.Page {
+            id: downloads
+            title: qsTr("Downloads")
+            property var icon: ({ name: "go-down" })
+            property real progress: 0.35
+            ColumnLayout {
+                anchors.centerIn: parent
+                Q.Label { text: qsTr("Swipe, click the tabs or press Ctrl+Tab.") }
+                QQC2.Slider {
+                    Layout.fillWidth: true
+                    from: 0
+                    to: 1
+                    value: downloads.progress
+                    onMoved: downloads.progress = value
+                }
+            }
+        }
+        QQC2.Page {
+            title: qsTr("Settings")
+            property var icon: ({ name: "configure" })
+            QQC2.Button {
+                anchors.centerIn: parent
+                text: qsTr("Open a layer")
+                onClicked: navigator.layers.push(layerComponent)
+            }
+        }
+    }
+
+    Component {
+        id: layerComponent
+        QQC2.Page {
+            QQC2.Button {
+                anchors.centerIn: parent
+                icon.name: "go-previous"
+                text: qsTr("Back to the tabs")
+                onClicked: navigator.layers.pop()
+            }
+        }
+    }
+
+    footer: Q.NavigationTabBar {
+        actions: [
+            Q.Action { icon.name: "go-home"; text: qsTr("Home"); checkable: true; checked: true },
+            Q.Action { icon.name: "search"; text: qsTr("Search"); checkable: true },
+            Q.Action { property int badgeText: 3; icon.name: "user"; text: qsTr("Friends"); checkable: true },
+            Q.Action { icon.name: "application-menu"; text: qsTr("More"); checkable: true }
+        ]
+    }
+}

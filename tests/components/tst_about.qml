@@ -1,0 +1,165 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Window 2.15
+import QtTest 1.15
+import org.vesk.quillora 2.20 as Q
+
+TestCase {
+    id: testCase
+    name: "About"
+    width: 700
+    height: 900
+    visible: true
+    when: windowShown
+
+    readonly property var fullData: ({
+        displayName: "Notes",
+        version: "1.2.3",
+        shortDescription: "Takes notes quickly",
+        programLogo: "document-edit",
+        homepage: "https://example.org/notes",
+        bugAddress: "https://example.org/notes/bugs",
+        copyrightStatement: "© 2026 The Notes authors",
+        otherText: "Made with care",
+        licenses: [{ name: "MIT", text: "Permission is hereby granted, free of charge" }],
+        components: [{ name: "Sync engine", version: "0.9" }],
+        authors: [{ name: "Ada Lovelace", task: "Maintainer", emailAddress: "ada@example.org", webAddress: "https://example.org/ada" }],
+        credits: [{ name: "Charles Babbage", task: "Ideas" }],
+        translators: [{ name: "Grace Hopper" }]
+    })
+
+    Component {
+        id: aboutItem
+        Q.AboutItem { width: 600 }
+    }
+    Component {
+        id: aboutPage
+        Q.AboutPage { width: 600; height: 500 }
+    }
+    Component {
+        id: pasteTarget
+        TextEdit { }
+    }
+
+    function texts(item, found) {
+        found = found || [];
+        if (item.visible === false)
+            return found;
+        if (typeof item.text === "string" && item.text.length > 0)
+            found.push(item.text);
+        for (let i = 0; i < item.children.length; ++i)
+            texts(item.children[i], found);
+        return found;
+    }
+
+    function findText(item, text) {
+        if (item.text === text && item.visible)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findText(item.children[i], text);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function test_fullData() {
+        const about = createTemporaryObject(aboutItem, testCase, { aboutData: testCase.fullData });
+        waitForRendering(about);
+        const shown = texts(about);
+        for (const expected of ["Notes", "Version 1.2.3", "Takes notes quickly", "Homepage", "Report a Bug",
+                                "© 2026 The Notes authors", "Made with care", "License", "MIT", "Components",
+                                "Sync engine 0.9", "Authors", "Ada Lovelace", "Maintainer", "Credits",
+                                "Charles Babbage", "Translators", "Grace Hopper", "Copy to Clipboard"])
+            verify(shown.indexOf(expected) >= 0, expected + " in " + JSON.stringify(shown));
+        // The framework and Qt versions.
+        for (const line of Q.Settings.information)
+            verify(shown.indexOf(line) >= 0, line);
+        verify(Q.Settings.information.some(line => line.indexOf("Qt ") === 0));
+        // Initials stand for people without pictures.
+        verify(shown.indexOf("AL") >= 0);
+        // Rows follow each other.
+        verify(findText(about, "Authors").mapToItem(about, 0, 0).y > findText(about, "MIT").mapToItem(about, 0, 0).y);
+        verify(about.implicitHeight > 0);
+    }
+
+    function test_minimalData_data() {
+        return [
+            { tag: "name only", data: { displayName: "Tiny" }, name: "Tiny" },
+            { tag: "empty object", data: {}, name: "" },
+            { tag: "null", data: null, name: "" },
+            { tag: "a string", data: "not an object", name: "" },
+            { tag: "wrong types", name: "7",
+              data: { displayName: 7, version: { major: 1 }, authors: "Jane Doe", credits: 42, licenses: 5,
+                      components: [null, 3, { name: { nested: true } }, "Plain component"], translators: [{ task: "no name" }],
+                      homepage: ["not", "text"], programLogo: 12 } },
+        ];
+    }
+
+    function test_minimalData(data) {
+        const about = createTemporaryObject(aboutItem, testCase, { aboutData: data.data });
+        waitForRendering(about);
+        const shown = texts(about);
+        for (const text of shown) {
+            verify(text.indexOf("undefined") < 0, text);
+            verify(text.indexOf("null") < 0, text);
+            verify(text.indexOf("[object") < 0, text);
+        }
+        if (data.name.length > 0)
+            verify(shown.indexOf(data.name) >= 0);
+        for (const absent of ["Homepage", "Report a Bug", "License", "Licenses", "Credits", "Translators"])
+            verify(shown.indexOf(absent) < 0, absent);
+        verify(!shown.some(text => text.indexOf("Version") === 0));
+        // Still the versions of what it runs on, and the copy button.
+        verify(shown.indexOf(Q.Settings.information[0]) >= 0);
+        verify(shown.indexOf("Copy to Clipboard") >= 0);
+        if (data.tag === "wrong types") {
+            // A string in place of a list stands for one entry.
+            verify(shown.indexOf("Jane Doe") >= 0);
+            verify(shown.indexOf("Plain component") >= 0);
+            verify(shown.indexOf("Authors") >= 0);
+        } else {
+            verify(shown.indexOf("Authors") < 0);
+        }
+    }
+
+    function test_licenseDialog() {
+        const about = createTemporaryObject(aboutItem, testCase, { aboutData: testCase.fullData });
+        waitForRendering(about);
+        const button = findText(about, "MIT");
+        compare(button.Accessible.name, "Read the license MIT");
+        mouseClick(button);
+        // The dialog opens in the window's overlay with the licence's text.
+        const overlay = QQC2.Overlay.overlay;
+        tryVerify(() => findText(overlay, "Permission is hereby granted, free of charge") !== null);
+        verify(findText(overlay, "MIT"));
+        const close = findText(overlay, "Close");
+        mouseClick(close);
+        tryVerify(() => findText(overlay, "Permission is hereby granted, free of charge") === null);
+    }
+
+    function test_copyToClipboard() {
+        const about = createTemporaryObject(aboutItem, testCase, { aboutData: testCase.fullData });
+        waitForRendering(about);
+        mouseClick(findText(about, "Copy to Clipboard"));
+        const edit = createTemporaryObject(pasteTarget, testCase);
+        edit.paste();
+        const lines = edit.text.split("\n");
+        compare(lines[0], "Notes 1.2.3");
+        compare(lines[1], "Sync engine 0.9");
+        compare(lines.slice(2), Q.Settings.information);
+    }
+
+    function test_page() {
+        const page = createTemporaryObject(aboutPage, testCase, { aboutData: testCase.fullData });
+        waitForRendering(page);
+        compare(page.title, "About Notes");
+        // Taller than the page: it scrolls.
+        const flickable = page.contentChildren[0].contentItem;
+        verify(flickable.contentHeight > page.height);
+        mouseWheel(page, page.width / 2, page.height / 2, 0, -240);
+        tryVerify(() => flickable.contentY > 0);
+        page.aboutData = { version: "2" };
+        compare(page.title, "About");
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Window 2.15
+import QtTest 1.15
+import org.vesk.quillora 2.20 as Q
+
+TestCase {
+    id: testCase
+    name: "CategorizedSettings"
+    width: 1000
+    height: 600
+    visible: true
+    when: windowShown
+
+    Component {
+        id: generalPage
+        Q.GenericSettingsPage {
+            module: Component {
+                QQC2.CheckBox { text: "Start at login" }
+            }
+        }
+    }
+    Component {
+        id: appearancePage
+        QQC2.Page {
+            title: "Appearance page"
+            QQC2.Label { text: "Colours and fonts" }
+        }
+    }
+
+    Component {
+        id: settingsComponent
+        Q.CategorizedSettings {
+            height: 600
+            actions: [
+                Q.SettingAction { actionName: "general"; text: "General"; icon.name: "configure"; page: generalPage },
+                Q.SettingAction { actionName: "hidden"; text: "Hidden"; visible: false; page: appearancePage },
+                Q.SettingAction { actionName: "broken"; text: "Broken"; page: "no/such/page.qml" },
+                Q.SettingAction { actionName: "appearance"; text: "Appearance"; page: appearancePage }
+            ]
+        }
+    }
+
+    function activate(item) {
+        const window = testCase.Window.window;
+        tryVerify(() => {
+            if (!window.active)
+                window.requestActivate();
+            else if (item && !item.activeFocus)
+                item.forceActiveFocus(Qt.TabFocusReason);
+            return window.active && (!item || item.activeFocus);
+        }, 10000);
+    }
+
+    function findText(item, text) {
+        if (item.text === text)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findText(item.children[i], text);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function shown(item) {
+        for (let i = item; i; i = i.parent) {
+            if (!i.visible)
+                return false;
+        }
+        return true;
+    }
+
+    // The row of a category, once the list has laid it out.
+    function category(settings, text) {
+        tryVerify(() => findText(settings, text) !== null, 5000, text);
+        return findText(settings, text);
+    }
+
+    function test_wide() {
+        const settings = createTemporaryObject(settingsComponent, testCase, { width: 1000 });
+        waitForRendering(settings);
+        verify(settings.wideMode);
+        verify(!findText(settings, "Hidden") || !shown(findText(settings, "Hidden")));
+        // The first category's page beside the list, titled by its action.
+        tryVerify(() => settings.currentPage !== null);
+        compare(settings.currentPage.title, "General");
+        verify(shown(findText(settings.currentPage, "Start at login")));
+        const general = category(settings, "General");
+        verify(general.highlighted);
+        verify(settings.currentPage.mapToItem(settings, 0, 0).x >= general.width);
+        mouseClick(category(settings, "Appearance"));
+        compare(settings.currentIndex, 2);
+        tryVerify(() => settings.currentPage && settings.currentPage.title === "Appearance page");
+        // The list stays.
+        verify(shown(category(settings, "General")));
+        verify(category(settings, "Appearance").highlighted);
+    }
+
+    function test_narrow() {
+        const settings = createTemporaryObject(settingsComponent, testCase, { width: 400 });
+        waitForRendering(settings);
+        verify(!settings.wideMode);
+        compare(settings.currentPage, null);
+        const general = category(settings, "General");
+        verify(shown(general));
+        mouseClick(general);
+        tryVerify(() => settings.currentPage !== null);
+        verify(!shown(general));
+        verify(shown(findText(settings.currentPage, "Start at login")));
+        tryCompare(settings.currentPage, "width", 400);
+        const back = findText(settings, "Back");
+        verify(shown(back));
+        mouseClick(back);
+        verify(shown(general));
+        compare(settings.currentPage, null);
+        // Escape goes back as well.
+        mouseClick(category(settings, "Appearance"));
+        tryVerify(() => settings.currentPage && settings.currentPage.title === "Appearance page");
+        activate();
+        keyClick(Qt.Key_Escape);
+        verify(shown(category(settings, "Appearance")));
+        // From wide to narrow and back keeps the category.
+        settings.width = 1000;
+        tryVerify(() => settings.currentPage && settings.currentPage.title === "Appearance page");
+    }
+
+    function test_brokenPage() {
+        const settings = createTemporaryObject(settingsComponent, testCase, { width: 1000 });
+        waitForRendering(settings);
+        ignoreWarning(new RegExp(".*no/such/page\\.qml.*"));
+        ignoreWarning("CategorizedSettings: cannot load the page of Broken");
+        mouseClick(category(settings, "Broken"));
+        compare(settings.currentIndex, 1);
+        tryVerify(() => settings.currentPage === null);
+        // The list still works.
+        mouseClick(category(settings, "Appearance"));
+        tryVerify(() => settings.currentPage && settings.currentPage.title === "Appearance page");
+    }
+
+    function test_keyboard() {
+        const settings = createTemporaryObject(settingsComponent, testCase, { width: 400 });
+        waitForRendering(settings);
+        const general = category(settings, "General");
+        activate(general);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => settings.currentPage !== null);
+        compare(settings.currentPage.title, "General");
+    }
+}

@@ -1,0 +1,205 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Window 2.15
+import QtTest 1.15
+import org.vesk.quillora 2.20 as Q
+
+TestCase {
+    id: testCase
+    name: "SwipeNavigator"
+    width: 600
+    height: 500
+    visible: true
+    when: windowShown
+
+    Component {
+        id: navigatorComponent
+        Q.SwipeNavigator {
+            property alias inbox: inbox
+            property alias sent: sent
+            property alias drafts: drafts
+            width: 600
+            height: 500
+            QQC2.Page {
+                id: inbox
+                title: "Inbox"
+                property var icon: ({ name: "document-open" })
+                property bool needsAttention: true
+            }
+            QQC2.Page {
+                id: sent
+                title: "Sent"
+                property real progress: 0.5
+            }
+            Timer { }
+            QQC2.Page { id: drafts; title: "Drafts" }
+        }
+    }
+    Component {
+        id: emptyNavigator
+        Q.SwipeNavigator { width: 400; height: 300 }
+    }
+    Component {
+        id: layerPage
+        QQC2.Page { title: "Layer" }
+    }
+
+    function activate(item) {
+        const window = testCase.Window.window;
+        tryVerify(() => {
+            if (!window.active)
+                window.requestActivate();
+            else if (item && !item.activeFocus)
+                item.forceActiveFocus(Qt.TabFocusReason);
+            return window.active && (!item || item.activeFocus);
+        }, 10000);
+    }
+
+    function tabs(item) {
+        const found = [];
+        const collect = i => {
+            for (let c = 0; c < i.children.length; ++c) {
+                const child = i.children[c];
+                if (child.needsAttention !== undefined && child.vertical !== undefined)
+                    found.push(child);
+                else
+                    collect(child);
+            }
+        };
+        collect(item);
+        return found;
+    }
+
+    function createNavigator(properties) {
+        const navigator = createTemporaryObject(navigatorComponent, testCase, properties || {});
+        verify(navigator);
+        waitForRendering(navigator);
+        return navigator;
+    }
+
+    function test_tabs() {
+        const navigator = createNavigator();
+        const t = tabs(navigator);
+        compare(t.map(tab => tab.text), ["Inbox", "Sent", "Drafts"]);
+        compare(navigator.currentIndex, 0);
+        compare(t.map(tab => tab.checked), [true, false, false]);
+        compare(t[0].icon.name, "document-open");
+        verify(t[0].needsAttention);
+        compare(t[0].Accessible.name, "Inbox, needs attention");
+        compare(t[0].Accessible.role, Accessible.PageTab);
+        compare(t[1].progress, 0.5);
+        compare(t[2].progress, undefined);
+        // Pages fill the view.
+        compare(navigator.inbox.width, 600);
+        verify(navigator.inbox.height > 400 && navigator.inbox.height < 500);
+        // Progress and attention follow their pages.
+        navigator.sent.progress = 0.75;
+        compare(t[1].progress, 0.75);
+        navigator.inbox.needsAttention = false;
+        verify(!t[0].needsAttention);
+    }
+
+    function test_clickTab() {
+        const navigator = createNavigator();
+        const t = tabs(navigator);
+        mouseClick(t[2]);
+        compare(navigator.currentIndex, 2);
+        compare(t.map(tab => tab.checked), [false, false, true]);
+        // The current tab stays checked when clicked again.
+        mouseClick(t[2]);
+        verify(t[2].checked);
+        tryCompare(navigator.drafts, "x", 0);
+        tryVerify(() => navigator.drafts.mapToItem(navigator, 0, 0).x === 0);
+    }
+
+    function swipeLeft(item, byTouch) {
+        const y = item.height / 2;
+        if (byTouch) {
+            const touch = touchEvent(item);
+            let x = item.width * 0.8;
+            touch.press(0, item, x, y).commit();
+            for (let i = 0; i < 12; ++i) {
+                x -= item.width * 0.05;
+                touch.move(0, item, x, y).commit();
+            }
+            touch.release(0, item, x, y).commit();
+        } else {
+            let x = item.width * 0.8;
+            mousePress(item, x, y);
+            for (let i = 0; i < 12; ++i) {
+                x -= item.width * 0.05;
+                mouseMove(item, x, y, 10);
+            }
+            // Let go at rest: the page snaps by where it was dropped, not by a flick.
+            wait(150);
+            mouseRelease(item, x, y);
+        }
+    }
+
+    function test_swipe_data() {
+        return [
+            { tag: "touch", byTouch: true },
+            { tag: "mouse", byTouch: false },
+        ];
+    }
+
+    function test_swipe(data) {
+        const navigator = createNavigator();
+        // Positions are given in the navigator, which stays where it is while the page moves.
+        swipeLeft(navigator, data.byTouch);
+        tryCompare(navigator, "currentIndex", 1);
+        tryVerify(() => navigator.sent.mapToItem(navigator, 0, 0).x === 0);
+        verify(tabs(navigator)[1].checked);
+    }
+
+    function test_keyboard() {
+        const navigator = createNavigator();
+        activate();
+        keySequence("Ctrl+Tab");
+        compare(navigator.currentIndex, 1);
+        keySequence("Ctrl+Tab");
+        keySequence("Ctrl+Tab");
+        compare(navigator.currentIndex, 0);
+        keySequence("Ctrl+Shift+Tab");
+        compare(navigator.currentIndex, 2);
+        // Arrows move along the tabs, Enter opens one.
+        const t = tabs(navigator);
+        activate(t[0]);
+        keyClick(Qt.Key_Right);
+        verify(t[1].activeFocus);
+        keyClick(Qt.Key_Return);
+        compare(navigator.currentIndex, 1);
+    }
+
+    function test_bigTabs() {
+        const navigator = createNavigator();
+        verify(!navigator.big);
+        verify(!tabs(navigator)[0].vertical);
+        const narrowHeight = tabs(navigator)[0].height;
+        navigator.width = Q.Units.gridUnit * 60;
+        waitForRendering(navigator);
+        verify(navigator.big);
+        verify(tabs(navigator)[0].vertical);
+        verify(tabs(navigator)[0].height > narrowHeight);
+    }
+
+    function test_layers() {
+        const navigator = createNavigator();
+        const page = navigator.layers.push(layerPage);
+        compare(navigator.layers.depth, 2);
+        tryCompare(page, "visible", true);
+        verify(!navigator.inbox.visible);
+        navigator.layers.pop();
+        tryCompare(navigator.layers, "depth", 1);
+        tryCompare(navigator.inbox, "visible", true);
+    }
+
+    function test_noPages() {
+        const navigator = createTemporaryObject(emptyNavigator, testCase);
+        waitForRendering(navigator);
+        compare(tabs(navigator).length, 0);
+        activate();
+        keySequence("Ctrl+Tab");
+        compare(navigator.currentIndex, -1);
+    }
+}
