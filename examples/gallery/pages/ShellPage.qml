@@ -70,12 +70,15 @@ Q.ScrollablePage {
     ColumnLayout {
         spacing: Q.Units.largeSpacing
 
+        // Aligned explicitly, so that the text mirrors in right-to-left layouts too.
         Q.Heading {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: qsTr("Application shell")
         }
         Q.Label {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: qsTr("The window is %1 px wide: %2. Pages pushed here show side by side as columns when the window is wide "
                        + "and one at a time when it is narrow; Escape, Alt+Left and the mouse back button go back, Alt+Right "
                        + "forward. The header shows this page's actions when wide; when narrow they float at the bottom.")
@@ -119,6 +122,7 @@ Q.ScrollablePage {
         }
         Q.Label {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: qsTr("%1 pages on the stack, page %2 is current, %3 in view.")
                 .arg(applicationWindow().pageStack.depth)
                 .arg(applicationWindow().pageStack.currentIndex + 1)
