@@ -187,7 +187,8 @@ int firstFrameChild(QQmlEngine *engine, const QString &which)
     QElapsedTimer timer;
     timer.start();
     QQmlComponent component(engine);
-    component.setData(which == QLatin1String("ours") ? QByteArray(ourWindow) : QByteArray(peerWindow), QUrl(QStringLiteral("bench_shell.qml")));
+    component.setData(which == QLatin1String("ours") ? QByteArray(ourWindow) : QByteArray(peerWindow),
+                      QUrl(QStringLiteral("bench_shell.qml")));
     std::unique_ptr<QObject> object(component.create());
     auto window = qobject_cast<QQuickWindow *>(object.get());
     if (!window) {
@@ -198,9 +199,11 @@ int firstFrameChild(QQmlEngine *engine, const QString &which)
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] {
         swapped = true;
     });
-    if (!QTest::qWaitFor([&swapped] {
-            return swapped;
-        }, 10000)) {
+    if (!QTest::qWaitFor(
+            [&swapped] {
+                return swapped;
+            },
+            10000)) {
         std::fprintf(stderr, "no frame\n");
         return 1;
     }
@@ -273,20 +276,27 @@ int main(int argc, char **argv)
     const auto measureSide = [&](const char *push, const char *pop, double *pushMs, double *popMs) {
         call(push);
         settleFrame(&window);
-        *pushMs = QuilloraBench::measure([] {}, [&] {
-            call(push);
-            settleFrame(&window);
-        }, [&] {
-            call(pop);
-            settleFrame(&window);
-        }).median;
-        *popMs = QuilloraBench::measure([&] {
-            call(push);
-            settleFrame(&window);
-        }, [&] {
-            call(pop);
-            settleFrame(&window);
-        }, [] {}).median;
+        *pushMs = QuilloraBench::measure([] {},
+                                         [&] {
+                                             call(push);
+                                             settleFrame(&window);
+                                         },
+                                         [&] {
+                                             call(pop);
+                                             settleFrame(&window);
+                                         })
+                      .median;
+        *popMs = QuilloraBench::measure(
+                     [&] {
+                         call(push);
+                         settleFrame(&window);
+                     },
+                     [&] {
+                         call(pop);
+                         settleFrame(&window);
+                     },
+                     [] {})
+                     .median;
     };
     double oursPush = 0;
     double oursPop = 0;
@@ -302,11 +312,14 @@ int main(int argc, char **argv)
     qInfo("first frame: ApplicationWindow %d items, QQC2.ApplicationWindow %d items", ours.items, peer.items);
 
     const QString stackView = QStringLiteral("StackView");
-    QuilloraBench::result(QStringLiteral("push of a page with a title and three actions"), oursPush, stackView, peerPush, QStringLiteral("ms"), 1.0);
-    QuilloraBench::result(QStringLiteral("pop of a page with a title and three actions"), oursPop, stackView, peerPop, QStringLiteral("ms"), 1.0);
+    QuilloraBench::result(QStringLiteral("push of a page with a title and three actions"), oursPush, stackView, peerPush,
+                          QStringLiteral("ms"), 1.0);
+    QuilloraBench::result(QStringLiteral("pop of a page with a title and three actions"), oursPop, stackView, peerPop, QStringLiteral("ms"),
+                          1.0);
     const QString peerWindowName = QStringLiteral("QQC2.ApplicationWindow");
-    QuilloraBench::result(QStringLiteral("first frame of a window with a drawer and a page"), ours.ms, peerWindowName, peer.ms, QStringLiteral("ms"),
-                          1.2);
-    QuilloraBench::result(QStringLiteral("resident memory at the first frame"), ours.kib, peerWindowName, peer.kib, QStringLiteral("KiB"), 1.1);
+    QuilloraBench::result(QStringLiteral("first frame of a window with a drawer and a page"), ours.ms, peerWindowName, peer.ms,
+                          QStringLiteral("ms"), 1.2);
+    QuilloraBench::result(QStringLiteral("resident memory at the first frame"), ours.kib, peerWindowName, peer.kib, QStringLiteral("KiB"),
+                          1.1);
     return 0;
 }
