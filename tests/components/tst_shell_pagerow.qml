@@ -170,6 +170,21 @@ TestCase {
         verify(row.contentItem.clip);
     }
 
+    // Pushes one after the other within one slide: the view starts sliding to the first new page,
+    // and the next current-index change tests the new page against where the slide will end,
+    // finds it in view and snaps to the column nearest the position it has now, which slides
+    // back to the first pages; the current page then leaves the view and stops being current.
+    function test_consecutivePushes() {
+        const row = createRow(1000);
+        row.defaultColumnWidth = 340;
+        for (let i = 0; i < 4; ++i)
+            row.push(pageComponent, { number: i });
+        compare(row.currentIndex, 3);
+        wait(Q.Units.longDuration * 3);
+        expectFail("", "ColumnView snaps to the current position instead of the slide's target");
+        compare(row.currentIndex, 3, "the last page pushed stays current");
+    }
+
     function test_layers() {
         const row = createRow();
         const page = row.push(pageComponent, { number: 1 });
