@@ -27,6 +27,8 @@ Q.RouterWindow {
         { name: "dialogs", title: qsTr("Dialogs"), source: "pages/DialogsPage.qml" },
         { name: "tabs", title: qsTr("Tabs"), source: "pages/TabsPage.qml" },
         { name: "about", title: qsTr("About"), source: "pages/AboutGalleryPage.qml" },
+        { name: "cards", title: qsTr("Cards"), source: "pages/CardsPage.qml" },
+        { name: "content", title: qsTr("Content"), source: "pages/ContentPage.qml" },
         { name: "shell", title: qsTr("Shell"), source: "pages/ShellPage.qml" },
     ]
     readonly property string firstPage: window.pages.some(p => p.name === window.initialPage)
