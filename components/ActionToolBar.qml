@@ -118,12 +118,12 @@ QQC2.Control {
             menuBelow: root.position !== QQC2.ToolBar.Footer
         }
         // Every action has an icon-only item for when room runs short, but few are ever shown:
-        // the button is made only while its slot is shown. Until then the slot has the size
-        // an icon-only button usually has, which is all the layout needs to fit the row.
+        // the button is made only while its slot is shown. Until then the slot has the size of
+        // an icon-only button (the probe's), which is all the layout needs to fit the row.
         iconDelegate: Item {
             id: iconSlot
-            implicitWidth: iconButton.item ? iconButton.item.implicitWidth : Q.Units.iconSizes.smallMedium + 4 * Q.Units.smallSpacing
-            implicitHeight: iconButton.item ? iconButton.item.implicitHeight : Q.Units.iconSizes.smallMedium + 4 * Q.Units.smallSpacing
+            implicitWidth: iconButton.item ? iconButton.item.implicitWidth : iconProbe.implicitWidth
+            implicitHeight: iconButton.item ? iconButton.item.implicitHeight : iconProbe.implicitHeight
             Loader {
                 id: iconButton
                 anchors.fill: parent
@@ -148,5 +148,14 @@ QQC2.Control {
             menuActions: root.overflowActions
             Accessible.name: qsTr("More actions")
         }
+    }
+
+    // Measures an icon-only button of this toolbar for the slots of actions not shown as one.
+    P.ActionButton {
+        id: iconProbe
+        visible: false
+        flat: root.flat
+        showText: false
+        icon.name: root.overflowIconName
     }
 }
