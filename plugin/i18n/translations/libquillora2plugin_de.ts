@@ -242,4 +242,22 @@
         <translation>Ziehen, um die Zeile zu verschieben, oder die Pfeiltaste nach oben oder unten drücken</translation>
     </message>
 </context>
+<context>
+    <name>ActionToolBar</name>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+</context>
 </TS>
