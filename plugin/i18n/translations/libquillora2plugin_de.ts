@@ -271,4 +271,33 @@
         <translation>Link kopieren</translation>
     </message>
 </context>
+<context>
+    <name>ListItemDragHandle</name>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Drag to move the row, or press Up or Down</source>
+        <translation>Ziehen, um die Zeile zu verschieben, oder die Pfeiltaste nach oben oder unten drücken</translation>
+    </message>
+</context>
+<context>
+    <name>ActionToolBar</name>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+</context>
 </TS>
