@@ -477,17 +477,77 @@ void ContentItem::slideFinished()
     m_view->setCurrentIndex(indexOf(m_anchorColumn));
 }
 
-const ContentItem::SeparatorProperties &ContentItem::separatorProperties(const QQuickItem *separator)
+namespace
+{
+// Whether @p type has the property @p name at @p index.
+bool hasPropertyAt(const QMetaObject *type, int index, const char *name)
+{
+    return index >= 0 && index < type->propertyCount() && qstrcmp(type->property(index).name(), name) == 0;
+}
+
+// Writes @p value, of the property's own type, without the conversions of a variant: what the
+// view writes to its separators it writes often.
+template<typename T>
+void writeDirectly(QObject *object, int property, T value)
+{
+    if (property < 0) {
+        return;
+    }
+    int status = -1;
+    int flags = 0;
+    void *arguments[] = {&value, nullptr, &status, &flags};
+    QMetaObject::metacall(object, QMetaObject::WriteProperty, property, arguments);
+}
+
+bool readMirrored(QObject *separator, int property)
+{
+    return separator->metaObject()->property(property).read(separator).toBool();
+}
+} // namespace
+
+// Every object made from a QML component has a meta-object of its own, but all of them list the
+// component's properties at the same indices: looked up by name for the first separator, then
+// only checked for each new one.
+bool ContentItem::knowsSeparatorProperties(const QQuickItem *separator)
 {
     const QMetaObject *type = separator->metaObject();
-    if (type != m_separatorProperties.type) {
-        m_separatorProperties.type = type;
-        m_separatorProperties.column = type->property(type->indexOfProperty("column"));
-        m_separatorProperties.view = type->property(type->indexOfProperty("view"));
-        m_separatorProperties.reachesLeftEdge = type->property(type->indexOfProperty("reachesLeftEdge"));
-        m_separatorProperties.reachesRightEdge = type->property(type->indexOfProperty("reachesRightEdge"));
+    SeparatorProperties &known = m_separatorProperties;
+    if (hasPropertyAt(type, known.column, "column") && hasPropertyAt(type, known.view, "view")
+        && hasPropertyAt(type, known.reachesLeadingEdge, "reachesLeadingEdge") && hasPropertyAt(type, known.mirrored, "mirrored")) {
+        return true;
     }
-    return m_separatorProperties;
+    known.column = type->indexOfProperty("column");
+    known.view = type->indexOfProperty("view");
+    known.reachesLeadingEdge = type->indexOfProperty("reachesLeadingEdge");
+    known.mirrored = type->indexOfProperty("mirrored");
+    return known.column >= 0 && known.view >= 0 && known.reachesLeadingEdge >= 0 && known.mirrored >= 0;
+}
+
+void ContentItem::forgetView(QQuickItem *separator)
+{
+    const int view = separator->metaObject()->indexOfProperty("view");
+    if (view >= 0 && (QMetaType::typeFlags(separator->metaObject()->property(view).userType()) & QMetaType::PointerToQObject)) {
+        writeDirectly<QObject *>(separator, view, nullptr);
+    }
+}
+
+void ContentItem::separatorMirroringChanged()
+{
+    auto separator = qobject_cast<QQuickItem *>(sender());
+    if (!separator) {
+        return;
+    }
+    const bool mirrored = readMirrored(separator, m_separatorProperties.mirrored);
+    const auto update = [separator, mirrored](LeadingSeparator &entry) {
+        if (entry.item == separator) {
+            entry.mirrored = mirrored;
+            // Its other edge now decides.
+            entry.reachesLeadingEdge = -1;
+        }
+    };
+    std::for_each(m_leadingSeparators.begin(), m_leadingSeparators.end(), update);
+    std::for_each(m_spareSeparators.begin(), m_spareSeparators.end(), update);
+    updateSeparatorEdges();
 }
 
 QQuickItem *ContentItem::leadingSeparatorFor(QQuickItem *column, FreedSeparators *freed)
@@ -508,26 +568,36 @@ QQuickItem *ContentItem::leadingSeparatorFor(QQuickItem *column, FreedSeparators
         }
     }
     for (int i = m_spareSeparators.size() - 1; i >= 0 && !separator.item; --i) {
-        QQuickItem *spare = m_spareSeparators[i];
+        QQuickItem *spare = m_spareSeparators[i].item;
         if (!spare || qmlEngine(spare) == engine) {
+            separator = m_spareSeparators[i];
             m_spareSeparators.remove(i);
-            separator.item = spare;
         }
     }
     if (separator.item) {
         // Straight from the column that gave it up, or from the spares.
         separator.item->setParentItem(column);
-        separatorProperties(separator.item).column.write(separator.item, QVariant::fromValue(column));
+        writeDirectly<QObject *>(separator.item, m_separatorProperties.column, column);
     } else {
         QmlComponentsPool *pool = QmlComponentsPool::poolForEngine(engine);
         separator.item = createSeparator(pool ? pool->leadingSeparator() : nullptr, column, this, m_view);
-        // Made hidden, as if its column reached both edges.
-        separator.reachesLeftEdge = 1;
-        separator.reachesRightEdge = 1;
+        if (!separator.item) {
+            return nullptr;
+        }
+        if (!knowsSeparatorProperties(separator.item)) {
+            // Not a separator the view knows how to tell of its edges.
+            separator.item->deleteLater();
+            return nullptr;
+        }
+        // Made hidden, as if its column reached the leading edge.
+        separator.reachesLeadingEdge = 1;
+        separator.mirrored = readMirrored(separator.item, m_separatorProperties.mirrored);
+        QObject::connect(separator.item, separator.item->metaObject()->property(m_separatorProperties.mirrored).notifySignal(), this,
+                         metaObject()->method(metaObject()->indexOfSlot("separatorMirroringChanged()")));
     }
-    if (!separator.item) {
-        return nullptr;
-    }
+    // Its height is the column's, kept by the layout pass rather than a binding that would be
+    // evaluated again at every move to another column.
+    separator.item->setHeight(column->height());
     m_leadingSeparators.insert(column, separator);
     return separator.item;
 }
@@ -584,40 +654,42 @@ void ContentItem::forgetViewOfSeparators(QQuickItem *column)
     const QList<QQuickItem *> children = column->childItems();
     for (QQuickItem *child : children) {
         if (child->parent() == this) {
-            const QMetaProperty view = separatorProperties(child).view;
-            if (view.isValid()) {
-                view.write(child, QVariant::fromValue<QQuickItem *>(nullptr));
-            }
+            forgetView(child);
         }
     }
 }
 
 void ContentItem::releaseLeadingSeparator(QQuickItem *column)
 {
-    if (QQuickItem *separator = takeLeadingSeparator(column).item) {
+    const LeadingSeparator separator = takeLeadingSeparator(column);
+    if (separator.item) {
         parkSeparator(separator);
     }
 }
 
-void ContentItem::parkSeparator(QQuickItem *separator)
+void ContentItem::parkSeparator(const LeadingSeparator &separator)
 {
+    QQuickItem *item = separator.item;
     if (m_spareSeparators.size() >= maximumSpareSeparators) {
         // It stays where it is until it is deleted, out of view, and no longer told of the
         // edges: hidden.
-        const QMetaProperty view = separatorProperties(separator).view;
-        if (view.isValid()) {
-            view.write(separator, QVariant::fromValue<QQuickItem *>(nullptr));
-        }
-        separator->deleteLater();
+        writeDirectly<QObject *>(item, m_separatorProperties.view, nullptr);
+        item->deleteLater();
         return;
     }
-    separatorProperties(separator).column.write(separator, QVariant::fromValue<QQuickItem *>(nullptr));
-    separator->setParentItem(nullptr);
+    // A spare waits in the content item, where it stays in the window (leaving it would make
+    // its theme look at its colours again), with no height, so that nothing of it shows.
+    m_parking = true;
+    item->setParentItem(this);
+    m_parking = false;
+    item->setHeight(0);
     m_spareSeparators.append(separator);
 }
 
-// Tells each leading separator whether its column reaches beyond an edge of the viewport, where
-// it hides. Only what changed is written: a scroll changes it for one column at most.
+// Tells each leading separator whether its column reaches beyond the viewport's leading edge
+// (the left one, the right one with layout mirroring), where it hides, and gives it the column's
+// height. Only what changed is written: a scroll changes it
+// for one column at most.
 void ContentItem::updateSeparatorEdges()
 {
     if (!m_view || m_leadingSeparators.isEmpty()) {
@@ -632,19 +704,15 @@ void ContentItem::updateSeparatorEdges()
         if (!separator || separator->parentItem() != column) {
             continue;
         }
+        const qreal columnHeight = column->height();
+        if (separator->height() != columnHeight) {
+            separator->setHeight(columnHeight);
+        }
         const qreal columnX = column->x();
-        const qint8 left = contentX >= columnX;
-        const qint8 right = contentX + viewWidth <= columnX + column->width();
-        if (left != entry->reachesLeftEdge || right != entry->reachesRightEdge) {
-            const SeparatorProperties &properties = separatorProperties(separator);
-            if (left != entry->reachesLeftEdge) {
-                entry->reachesLeftEdge = left;
-                properties.reachesLeftEdge.write(separator, bool(left));
-            }
-            if (right != entry->reachesRightEdge) {
-                entry->reachesRightEdge = right;
-                properties.reachesRightEdge.write(separator, bool(right));
-            }
+        const qint8 reaches = entry->mirrored ? contentX + viewWidth <= columnX + column->width() : contentX >= columnX;
+        if (reaches != entry->reachesLeadingEdge) {
+            entry->reachesLeadingEdge = reaches;
+            writeDirectly<bool>(separator, m_separatorProperties.reachesLeadingEdge, reaches);
         }
     }
 }
@@ -723,7 +791,7 @@ void ContentItem::refreshVisibleColumns()
     }
     for (const LeadingSeparator &separator : qAsConst(freed)) {
         if (separator.item) {
-            parkSeparator(separator.item);
+            parkSeparator(separator);
         }
     }
     updateSeparatorEdges();
@@ -868,7 +936,7 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     switch (change) {
     case ItemChildAddedChange:
-        if (m_view && value.item && !isRepeater(value.item)) {
+        if (m_view && value.item && !m_parking && !isRepeater(value.item)) {
             adoptChild(value.item);
         }
         break;

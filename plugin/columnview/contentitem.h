@@ -38,12 +38,12 @@ public:
         QPointer<ContentItem> m_content;
     };
 
-    /// A leading separator, with what it was last told: whether its column starts at or left of
-    /// the viewport's left edge, and whether it ends at or right of its right edge (-1: nothing).
+    /// A leading separator, with what it was last told: whether its column reaches the viewport's
+    /// leading edge (-1: nothing yet), and whether it stands mirrored.
     struct LeadingSeparator {
         QPointer<QQuickItem> item;
-        qint8 reachesLeftEdge = -1;
-        qint8 reachesRightEdge = -1;
+        qint8 reachesLeadingEdge = -1;
+        bool mirrored = false;
     };
 
     explicit ContentItem(ColumnView *view);
@@ -84,6 +84,7 @@ protected:
 private Q_SLOTS:
     void syncItemsOrder();
     void updateRepeaterModel();
+    void separatorMirroringChanged();
 
 private:
     friend class ColumnView;
@@ -116,17 +117,21 @@ private:
     QQuickItem *ownLeadingSeparator(QQuickItem *column);
     QQuickItem *ownTrailingSeparator(QQuickItem *column);
     LeadingSeparator takeLeadingSeparator(QQuickItem *column);
-    void parkSeparator(QQuickItem *separator);
+    void parkSeparator(const LeadingSeparator &separator);
     void updateSeparatorEdges();
     void forgetViewOfSeparators(QQuickItem *column);
+    /// Indices of the properties of leading separators.
     struct SeparatorProperties {
-        const QMetaObject *type = nullptr;
-        QMetaProperty column;
-        QMetaProperty view;
-        QMetaProperty reachesLeftEdge;
-        QMetaProperty reachesRightEdge;
+        int column = -1;
+        int view = -1;
+        int reachesLeadingEdge = -1;
+        int mirrored = -1;
     };
-    const SeparatorProperties &separatorProperties(const QQuickItem *separator);
+    /// Whether the leading-separator properties found so far are those of @p separator; looks
+    /// them up again when not.
+    bool knowsSeparatorProperties(const QQuickItem *separator);
+    /// Hides a separator that stays behind in a column leaving the view.
+    void forgetView(QQuickItem *separator);
     bool rightToLeft() const;
 
     ColumnView *m_view;
@@ -137,10 +142,10 @@ private:
     quint64 m_visibleGeneration = 0;
     QPointer<QQuickItem> m_anchorColumn;
     QHash<QQuickItem *, LeadingSeparator> m_leadingSeparators;
-    // Written to leading separators by name: found once per type.
+    // Written to leading separators: found by name once.
     SeparatorProperties m_separatorProperties;
     // Leading separators of columns that left the viewport, for the next columns to come in.
-    QVector<QPointer<QQuickItem>> m_spareSeparators;
+    QVector<LeadingSeparator> m_spareSeparators;
     QHash<QQuickItem *, QPointer<QQuickItem>> m_trailingSeparators;
     QHash<QObject *, QPointer<QObject>> m_repeaterModels;
     // Scratch space of the layout passes, kept to avoid allocating on every pass.
@@ -158,6 +163,7 @@ private:
     bool m_layoutRequested = false;
     bool m_refreshPending = false;
     bool m_anyPinned = false;
+    bool m_parking = false;
     int m_refreshBatches = 0;
 };
 
