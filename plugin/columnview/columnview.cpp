@@ -385,7 +385,7 @@ void ColumnView::setSeparatorVisible(bool visible)
     }
     d->separatorVisible = visible;
     ContentItem *content = d->contentItem;
-    // Leading separators follow separatorVisible by themselves; the columns in view get theirs.
+    // The columns in view show their leading separators, or hide them.
     if (visible) {
         for (const ContentItem::Column &column : qAsConst(content->m_columns)) {
             if (column.attached->isPinned()) {
@@ -401,6 +401,7 @@ void ColumnView::setSeparatorVisible(bool visible)
                 separator->setVisible(false);
             }
         }
+        content->updateSeparatorEdges();
     }
     // Pinned columns hold their trailing separator in their width.
     requestLayout();

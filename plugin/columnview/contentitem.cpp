@@ -53,8 +53,8 @@ constexpr int maximumSpareSeparators = 8;
 
 // A separator from @p component for @p column. Made in the root context of the column's engine
 // rather than the column's own context, which goes with the column: a leading separator moves
-// on to other columns. A leading separator also knows @p view.
-QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *column, QQuickItem *owner, QQuickItem *view = nullptr)
+// on to other columns.
+QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *column, QQuickItem *owner)
 {
     QQmlEngine *engine = qmlEngine(column);
     if (!component || !engine) {
@@ -73,9 +73,6 @@ QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *column, QQuick
     separator->setParent(owner);
     separator->setParentItem(column);
     separator->setZ(9999);
-    if (view) {
-        separator->setProperty("view", QVariant::fromValue(view));
-    }
     separator->setProperty("column", QVariant::fromValue(column));
     component->completeCreate();
     return separator;
@@ -369,9 +366,9 @@ void ContentItem::slideContentTo(qreal x)
     const qreal target = ColumnLayout::boundedContentItemX(x, parent->width(), width());
     m_slideAnimation->stop();
     const qreal start = this->x();
-    m_slideAnimation->setStartValue(start);
-    m_slideAnimation->setEndValue(target);
     if (m_slideAnimation->duration() > 0) {
+        m_slideAnimation->setStartValue(start);
+        m_slideAnimation->setEndValue(target);
         m_slideAnimation->start();
         return;
     }
@@ -512,22 +509,19 @@ bool ContentItem::knowsSeparatorProperties(const QQuickItem *separator)
 {
     const QMetaObject *type = separator->metaObject();
     SeparatorProperties &known = m_separatorProperties;
-    if (hasPropertyAt(type, known.column, "column") && hasPropertyAt(type, known.view, "view")
-        && hasPropertyAt(type, known.reachesLeadingEdge, "reachesLeadingEdge") && hasPropertyAt(type, known.mirrored, "mirrored")) {
+    if (hasPropertyAt(type, known.column, "column") && hasPropertyAt(type, known.mirrored, "mirrored")) {
         return true;
     }
     known.column = type->indexOfProperty("column");
-    known.view = type->indexOfProperty("view");
-    known.reachesLeadingEdge = type->indexOfProperty("reachesLeadingEdge");
     known.mirrored = type->indexOfProperty("mirrored");
-    return known.column >= 0 && known.view >= 0 && known.reachesLeadingEdge >= 0 && known.mirrored >= 0;
+    return known.column >= 0 && known.mirrored >= 0;
 }
 
 void ContentItem::forgetView(QQuickItem *separator)
 {
-    const int view = separator->metaObject()->indexOfProperty("view");
-    if (view >= 0 && (QMetaType::typeFlags(separator->metaObject()->property(view).userType()) & QMetaType::PointerToQObject)) {
-        writeDirectly<QObject *>(separator, view, nullptr);
+    // Trailing separators go with their column; leading ones are shown by the view only.
+    if (separator->metaObject()->indexOfProperty("mirrored") >= 0) {
+        separator->setVisible(false);
     }
 }
 
@@ -540,9 +534,8 @@ void ContentItem::separatorMirroringChanged()
     const bool mirrored = readMirrored(separator, m_separatorProperties.mirrored);
     const auto update = [separator, mirrored](LeadingSeparator &entry) {
         if (entry.item == separator) {
+            // Its other edge decides from now on.
             entry.mirrored = mirrored;
-            // Its other edge now decides.
-            entry.reachesLeadingEdge = -1;
         }
     };
     std::for_each(m_leadingSeparators.begin(), m_leadingSeparators.end(), update);
@@ -580,7 +573,7 @@ QQuickItem *ContentItem::leadingSeparatorFor(QQuickItem *column, FreedSeparators
         writeDirectly<QObject *>(separator.item, m_separatorProperties.column, column);
     } else {
         QmlComponentsPool *pool = QmlComponentsPool::poolForEngine(engine);
-        separator.item = createSeparator(pool ? pool->leadingSeparator() : nullptr, column, this, m_view);
+        separator.item = createSeparator(pool ? pool->leadingSeparator() : nullptr, column, this);
         if (!separator.item) {
             return nullptr;
         }
@@ -589,8 +582,8 @@ QQuickItem *ContentItem::leadingSeparatorFor(QQuickItem *column, FreedSeparators
             separator.item->deleteLater();
             return nullptr;
         }
-        // Made hidden, as if its column reached the leading edge.
-        separator.reachesLeadingEdge = 1;
+        // Made hidden; shown by the view.
+        separator.shown = 0;
         separator.mirrored = readMirrored(separator.item, m_separatorProperties.mirrored);
         QObject::connect(separator.item, separator.item->metaObject()->property(m_separatorProperties.mirrored).notifySignal(), this,
                          metaObject()->method(metaObject()->indexOfSlot("separatorMirroringChanged()")));
@@ -673,23 +666,24 @@ void ContentItem::parkSeparator(const LeadingSeparator &separator)
     if (m_spareSeparators.size() >= maximumSpareSeparators) {
         // It stays where it is until it is deleted, out of view, and no longer told of the
         // edges: hidden.
-        writeDirectly<QObject *>(item, m_separatorProperties.view, nullptr);
+        item->setVisible(false);
         item->deleteLater();
         return;
     }
-    // A spare waits in the content item, where it stays in the window (leaving it would make
-    // its theme look at its colours again), with no height, so that nothing of it shows.
+    // A spare waits hidden in the content item, where it stays in the window: leaving it would
+    // make its theme look at its colours again.
     m_parking = true;
     item->setParentItem(this);
     m_parking = false;
-    item->setHeight(0);
-    m_spareSeparators.append(separator);
+    item->setVisible(false);
+    LeadingSeparator spare = separator;
+    spare.shown = 0;
+    m_spareSeparators.append(spare);
 }
 
-// Tells each leading separator whether its column reaches beyond the viewport's leading edge
-// (the left one, the right one with layout mirroring), where it hides, and gives it the column's
-// height. Only what changed is written: a scroll changes it
-// for one column at most.
+// Shows each leading separator while separators are on and its column starts right of the
+// viewport's leading edge (left of it with layout mirroring), and gives it the column's height. Only what changed is written: a scroll
+// changes it for one column at most.
 void ContentItem::updateSeparatorEdges()
 {
     if (!m_view || m_leadingSeparators.isEmpty()) {
@@ -697,6 +691,7 @@ void ContentItem::updateSeparatorEdges()
     }
     const qreal contentX = -x();
     const qreal viewWidth = m_view->width();
+    const bool separators = m_view->separatorVisible();
     for (auto entry = m_leadingSeparators.begin(); entry != m_leadingSeparators.end(); ++entry) {
         QQuickItem *separator = entry->item;
         QQuickItem *column = entry.key();
@@ -709,10 +704,11 @@ void ContentItem::updateSeparatorEdges()
             separator->setHeight(columnHeight);
         }
         const qreal columnX = column->x();
-        const qint8 reaches = entry->mirrored ? contentX + viewWidth <= columnX + column->width() : contentX >= columnX;
-        if (reaches != entry->reachesLeadingEdge) {
-            entry->reachesLeadingEdge = reaches;
-            writeDirectly<bool>(separator, m_separatorProperties.reachesLeadingEdge, reaches);
+        const bool reaches = entry->mirrored ? contentX + viewWidth <= columnX + column->width() : contentX >= columnX;
+        const qint8 shown = separators && !reaches;
+        if (shown != entry->shown) {
+            entry->shown = shown;
+            separator->setVisible(shown);
         }
     }
 }

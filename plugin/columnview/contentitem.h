@@ -38,11 +38,11 @@ public:
         QPointer<ContentItem> m_content;
     };
 
-    /// A leading separator, with what it was last told: whether its column reaches the viewport's
-    /// leading edge (-1: nothing yet), and whether it stands mirrored.
+    /// A leading separator, whether the view shows it (-1: not told yet), and whether it stands
+    /// mirrored, at its column's right edge.
     struct LeadingSeparator {
         QPointer<QQuickItem> item;
-        qint8 reachesLeadingEdge = -1;
+        qint8 shown = -1;
         bool mirrored = false;
     };
 
@@ -123,8 +123,6 @@ private:
     /// Indices of the properties of leading separators.
     struct SeparatorProperties {
         int column = -1;
-        int view = -1;
-        int reachesLeadingEdge = -1;
         int mirrored = -1;
     };
     /// Whether the leading-separator properties found so far are those of @p separator; looks

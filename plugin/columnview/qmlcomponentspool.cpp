@@ -24,17 +24,15 @@ import org.vesk.quillora 2.7 as Quillora
 QtObject {
     readonly property Component leadingSeparator: Component {
         Item {
-            // Set by the view: the column the separator stands in, the view itself, and whether
-            // the column starts at or beyond the viewport's leading edge (the left one, the right
-            // one with layout mirroring). Its height is set by the view too: a binding to the
-            // column would be evaluated again at every move to another column.
+            // Set by the view: the column the separator stands in. The view also shows it, while
+            // the column starts right of the viewport's leading edge (the left one, the right one
+            // with layout mirroring), and gives it the column's height: bindings to the column
+            // would be evaluated again at every move to another column.
             property Item column
-            property Item view
-            property bool reachesLeadingEdge: true
             readonly property bool mirrored: LayoutMirroring.enabled
             implicitWidth: line.implicitWidth
             x: mirrored && column ? column.width - width : 0
-            visible: view !== null && view.separatorVisible && !reachesLeadingEdge
+            visible: false
             Quillora.Separator {
                 id: line
                 anchors.fill: parent
