@@ -541,7 +541,7 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     content->updateIndices(position);
 
     content->m_animateNextLayout = true;
-    content->arrangeColumns();
+    content->layOut();
     if (!self) {
         return;
     }
@@ -636,7 +636,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
     }
 
     content->m_animateNextLayout = false;
-    content->arrangeColumns();
+    content->layOut();
     if (self) {
         Q_EMIT contentChildrenChanged();
     }
@@ -764,6 +764,7 @@ void ColumnView::dropDestroyedColumn(QObject *object)
         separator->deleteLater();
     }
     content->updateIndices(position);
+    content->requestLayout(position - 1);
 
     // The same outcome as removing it: the column before it becomes current.
     int current = d->currentIndex;
@@ -885,15 +886,10 @@ QQuickItem *ColumnView::contentChildAt(QQmlListProperty<QQuickItem> *list, int i
 void ColumnView::clearContentChildren(QQmlListProperty<QQuickItem> *list)
 {
     // Only the list: the items keep their parent, separators and connections. The content
-    // item no longer looks after their visibility, so each of them asks for itself.
+    // item still watches them: showing or hiding one asks for a layout pass.
     auto view = static_cast<ColumnView *>(list->object);
-    ContentItem *content = view->d->contentItem;
-    for (const ContentItem::Column &column : qAsConst(content->m_columns)) {
-        connect(column.item, &QQuickItem::visibleChanged, view, [content] {
-            content->requestViewLayout();
-        });
-    }
     view->d->contentItem->m_columns.clear();
+    view->d->contentItem->requestLayout(0);
     view->d->contentItem->refreshVisibleColumns();
     if (view->d->currentIndex != -1) {
         // A handler of the change may delete the view.
@@ -998,10 +994,9 @@ void ColumnView::notePinnedColumn()
     d->contentItem->m_anyPinned = true;
 }
 
-void ColumnView::requestLayout()
+void ColumnView::requestLayout(int from)
 {
-    d->contentItem->m_layoutRequested = true;
-    polish();
+    d->contentItem->requestLayout(from);
 }
 
 // The columns follow after every other receiver, as they did when each of them was one.
@@ -1056,8 +1051,8 @@ void ColumnView::stopFollowing(ColumnViewAttached *attached)
 void ColumnView::updatePolish()
 {
     // Operations that lay out at once leave a polish scheduled that has nothing left to do.
-    if (d->contentItem->m_layoutRequested) {
-        d->contentItem->arrangeColumns();
+    if (d->contentItem->layoutPending()) {
+        d->contentItem->layOut();
     }
 }
 

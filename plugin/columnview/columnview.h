@@ -176,8 +176,9 @@ private:
     friend class ContentItem;
     struct Private;
 
-    /// Asks for a layout pass at the next polish. A pass that runs meanwhile answers it.
-    void requestLayout();
+    /// Asks for a layout pass at the next polish, of the columns from @p from on (0: all). A
+    /// pass that runs meanwhile answers it.
+    void requestLayout(int from = 0);
     /// Emits countChanged, then tells the columns that follow the count.
     void announceCount();
     /// Emits columnWidthChanged, then tells the columns that follow the column width.

@@ -33,7 +33,8 @@ void ColumnViewAttached::setIndex(int index)
         if (fill != m_fillWidth) {
             m_fillWidth = fill;
             Q_EMIT fillWidthChanged();
-            widthRuleChanged();
+            // Told of its place before it is stored.
+            widthRuleChanged(index);
         }
     }
     if (index == m_index) {
@@ -66,7 +67,9 @@ void ColumnViewAttached::setFillWidth(bool fill)
     }
     m_fillWidth = fill;
     Q_EMIT fillWidthChanged();
-    if (m_view) {
+    if (m_view && m_column) {
+        m_view->requestLayout(m_index);
+    } else if (m_view) {
         m_view->requestLayout();
     }
 }
@@ -87,7 +90,9 @@ void ColumnViewAttached::setReservedSpace(qreal space)
     }
     m_reservedSpace = space;
     Q_EMIT reservedSpaceChanged();
-    if (m_view) {
+    if (m_view && m_column) {
+        m_view->requestLayout(m_index);
+    } else if (m_view) {
         m_view->requestLayout();
     }
 }
@@ -157,13 +162,15 @@ void ColumnViewAttached::setView(ColumnView *view)
 // its own value changed or not.
 void ColumnViewAttached::followCount()
 {
-    m_fillWidth = m_index == m_view->count() - 1;
-    // A handler may delete the column, and this object with it.
-    const QPointer<ColumnViewAttached> self(this);
-    Q_EMIT fillWidthChanged();
-    if (self) {
-        widthRuleChanged();
+    const bool fill = m_index == m_view->count() - 1;
+    const bool changed = fill != m_fillWidth;
+    m_fillWidth = fill;
+    if (changed) {
+        widthRuleChanged(m_index);
     }
+    // A handler may delete the column, and this object with it; the view lays out after
+    // telling every column.
+    Q_EMIT fillWidthChanged();
 }
 
 void ColumnViewAttached::followColumnWidth()
@@ -172,14 +179,14 @@ void ColumnViewAttached::followColumnWidth()
     const QPointer<ColumnViewAttached> self(this);
     Q_EMIT reservedSpaceChanged();
     if (self) {
-        widthRuleChanged();
+        widthRuleChanged(m_index);
     }
 }
 
-void ColumnViewAttached::widthRuleChanged()
+void ColumnViewAttached::widthRuleChanged(int index)
 {
     if (m_column && m_view) {
-        m_view->requestLayout();
+        m_view->requestLayout(index);
     }
 }
 

@@ -82,8 +82,9 @@ private:
     // respective default applies.
     void followCount();
     void followColumnWidth();
-    // A change of fillWidth or reservedSpace of a column asks its view for a layout pass.
-    void widthRuleChanged();
+    // A change of fillWidth or reservedSpace of the column at @p index asks its view for a
+    // layout pass.
+    void widthRuleChanged(int index);
     /// setIndex(index) when it would change anything: the layout pass writes every index.
     void updateIndex(int index);
 

@@ -1,6 +1,7 @@
 #include "columnview/contentitem.h"
 
 #include "columnview/columnviewattached.h"
+#include "columnview/columnwatcher.h"
 #include "columnview/qmlcomponentspool.h"
 
 #include <QAbstractItemModel>
@@ -14,6 +15,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -102,9 +104,10 @@ ContentItem::ContentItem(ColumnView *view)
     m_slideAnimation->setEasingCurve(QEasingCurve::InOutQuad);
     connect(m_slideAnimation, &QPropertyAnimation::finished, this, &ContentItem::slideEnded);
     connect(this, &QQuickItem::xChanged, this, &ContentItem::placePinnedColumns);
-    // An invisible column takes no space: hiding or showing one changes the layout. The
-    // content item hears of it for all its children at once.
-    connect(this, &QQuickItem::visibleChildrenChanged, this, &ContentItem::childVisibilityChanged);
+    // What a column changes by itself, or an application writes on it, needs a layout pass.
+    m_watcher.reset(new ColumnWatcher([this](QQuickItem *item, ColumnWatcher::Changes changes) {
+        columnChanged(item, changes);
+    }));
 }
 
 ContentItem::~ContentItem()
@@ -112,11 +115,11 @@ ContentItem::~ContentItem()
     // Letting the columns go below (a hidden column becomes visible without its parent) must
     // not reach a view that is going away. Children that left the list (contentChildren was
     // cleared) still have their connections too.
+    m_watcher.reset();
     QList<QQuickItem *> items = childItems();
     for (const Column &column : qAsConst(m_columns)) {
         items.append(column.item);
     }
-    QObject::disconnect(this, &QQuickItem::visibleChildrenChanged, this, &ContentItem::childVisibilityChanged);
     for (QQuickItem *item : qAsConst(items)) {
         if (auto attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false))) {
             attached->m_column = false;
@@ -147,7 +150,52 @@ int ContentItem::indexOf(const QObject *column) const
 
 void ContentItem::insertColumn(int position, QQuickItem *item)
 {
-    m_columns.insert(position, Column{item, attachedOf(item), item->isVisible()});
+    m_columns.insert(position, Column{item, attachedOf(item), 0, 0, item->implicitWidth(), item->implicitHeight()});
+    m_watcher->watch(item);
+    requestLayout(position);
+}
+
+void ContentItem::requestLayout(int from)
+{
+    if (!m_view) {
+        return;
+    }
+    m_layoutFrom = qMin(m_layoutFrom, qMax(0, from));
+    m_layoutRequested = true;
+    m_view->polish();
+}
+
+bool ContentItem::layoutPending() const
+{
+    return m_layoutRequested;
+}
+
+// Only the columns from the first one that changed are placed again: a push or a pop changes the
+// last two. Placements are known to follow each other only left to right without pinned
+// columns, which otherwise depend on the scroll position: then every pass places all columns.
+void ContentItem::columnChanged(QQuickItem *item, ColumnWatcher::Changes changes)
+{
+    if (!m_view || (m_arranging && changes == ColumnWatcher::Geometry)) {
+        // The layout's own placement.
+        return;
+    }
+    const int position = indexOf(item);
+    if (position < 0) {
+        // An item that stopped being a column when the list was cleared: it still takes space
+        // or gives it back as it is shown or hidden.
+        if (changes & ColumnWatcher::Visibility) {
+            requestLayout(0);
+        }
+        return;
+    }
+    Column &column = m_columns[position];
+    if (changes & ColumnWatcher::ImplicitWidth) {
+        column.implicitWidth = item->implicitWidth();
+    }
+    if (changes & ColumnWatcher::ImplicitHeight) {
+        column.implicitHeight = item->implicitHeight();
+    }
+    requestLayout(position);
 }
 
 void ContentItem::updateIndices(int from)
@@ -185,6 +233,12 @@ void ContentItem::deleteTrailingSeparator(QQuickItem *column)
 
 void ContentItem::arrangeColumns()
 {
+    m_layoutFrom = 0;
+    layOut();
+}
+
+void ContentItem::layOut()
+{
     if (!m_view) {
         return;
     }
@@ -198,18 +252,29 @@ void ContentItem::arrangeColumns()
 
     const bool single = m_resizeMode == ColumnView::SingleColumn;
     const bool separators = m_view->separatorVisible();
+    const bool mirrored = rightToLeft();
     const ColumnLayout::ResizeMode mode = layoutMode(m_resizeMode);
     const qreal viewWidth = m_view->width();
+    const qreal columnHeight = height();
     const int count = m_columns.size();
+    int first = qMin(m_layoutFrom, count);
+    m_layoutFrom = INT_MAX;
+    if (first > 0 && (!m_placementsInOrder || mirrored || viewWidth != m_laidOutViewWidth || columnHeight != m_laidOutHeight)) {
+        first = 0;
+    }
+    for (int i = first; i < count && first > 0; ++i) {
+        // A column that arrives pinned.
+        if (m_columns[i].attached->m_pinned) {
+            first = 0;
+        }
+    }
     m_inputs.resize(count);
     m_placements.resize(count);
-    qreal implicitSum = 0;
-    qreal implicitMax = 0;
     bool anyPinned = false;
     // Making a separator and sizing a column run code of the application, which may add or
     // remove columns meanwhile: the list is read afresh at every step, and a column that left
     // during the pass is left alone. Removing or adding a column asks for another pass.
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < count; ++i) {
         ColumnLayout::ColumnInput &input = m_inputs[i];
         if (i >= m_columns.size()) {
             input = ColumnLayout::ColumnInput();
@@ -220,13 +285,12 @@ void ContentItem::arrangeColumns()
         QQuickItem *item = column.item;
         const ColumnViewAttached *attached = column.attached;
         input.visible = item->isVisible();
-        column.shown = input.visible;
         input.pinned = !single && attached->m_pinned;
         anyPinned = anyPinned || attached->m_pinned;
         input.separatorWidth = 0;
         const qreal implicitWidth = item->implicitWidth();
-        implicitSum += implicitWidth;
-        implicitMax = qMax(implicitMax, item->implicitHeight());
+        column.implicitWidth = implicitWidth;
+        column.implicitHeight = item->implicitHeight();
         if (input.visible) {
             input.width = ColumnLayout::columnWidth(mode, viewWidth, m_columnWidth, attached->m_fillWidth, attached->m_reservedSpace,
                                                     implicitWidth);
@@ -238,17 +302,31 @@ void ContentItem::arrangeColumns()
         }
     }
 
-    const ColumnLayout::PlacementTotals totals
-        = ColumnLayout::placeColumns(m_inputs.constData(), count, rightToLeft(), x(), viewWidth, m_placements.data());
+    // The columns before the first one placed again keep where they end.
+    const qreal start = first > 0 ? m_columns[first - 1].end : 0;
+    const ColumnLayout::PlacementTotals totals = ColumnLayout::placeColumns(m_inputs.constData() + first, count - first, mirrored, x(),
+                                                                            viewWidth, m_placements.data() + first, start);
     m_leftPinnedWidth = totals.leftPinnedWidth;
     m_rightPinnedWidth = totals.rightPinnedWidth;
-    m_anyPinned = anyPinned;
+    if (first == 0) {
+        m_anyPinned = anyPinned;
+    }
+    m_placementsInOrder = !m_anyPinned && !mirrored;
+    m_laidOutViewWidth = viewWidth;
+    m_laidOutHeight = columnHeight;
 
     // Most columns keep their geometry from one pass to the next (a push moves none but the
     // last): look before writing, which costs a fraction of a write that changes nothing.
-    const qreal columnHeight = height();
-    for (int i = 0; i < count && i < m_columns.size(); ++i) {
+    qreal offset = start;
+    for (int i = first; i < count && i < m_columns.size(); ++i) {
         QQuickItem *item = m_columns[i].item;
+        // Where the column starts and ends in the order of placement (meaningful left to
+        // right without pinned columns); an invisible column takes no space.
+        m_columns[i].start = offset;
+        if (m_inputs[i].visible) {
+            offset += m_inputs[i].width;
+        }
+        m_columns[i].end = offset;
         if (m_inputs[i].visible) {
             const ColumnLayout::ColumnPlacement &placement = m_placements[i];
             if (!m_inputs[i].pinned) {
@@ -276,6 +354,12 @@ void ContentItem::arrangeColumns()
         m_columns[i].attached->updateIndex(i);
     }
 
+    qreal implicitSum = 0;
+    qreal implicitMax = 0;
+    for (const Column &column : qAsConst(m_columns)) {
+        implicitSum += column.implicitWidth;
+        implicitMax = qMax(implicitMax, column.implicitHeight);
+    }
     setWidth(totals.contentWidth);
     setImplicitSize(implicitSum, implicitMax);
     m_view->setImplicitSize(implicitSum, implicitMax + top + bottom);
@@ -335,7 +419,9 @@ void ContentItem::placePinnedColumns()
     for (int i = 0; i < count && i < m_columns.size(); ++i) {
         if (m_inputs[i].visible && m_inputs[i].pinned) {
             QQuickItem *item = m_columns[i].item;
+            const bool arranging = std::exchange(m_arranging, true);
             item->setPosition(QPointF(m_placements[i].x, 0));
+            m_arranging = arranging;
             // The visible columns were refreshed before this placement: a pinned column that
             // came into view only now gets its leading separator here.
             if (separators && ColumnLayout::intersectsViewport(item->x(), item->width(), contentItemX, viewWidth)) {
@@ -379,6 +465,20 @@ void ContentItem::slideContentTo(qreal x)
     slideEnded();
 }
 
+int ContentItem::orderedPrefix() const
+{
+    return m_placementsInOrder ? qMin(m_layoutFrom, int(m_columns.size())) : 0;
+}
+
+int ContentItem::firstEndingAfter(qreal x, int prefix) const
+{
+    const auto begin = m_columns.cbegin();
+    const auto found = std::upper_bound(begin, begin + prefix, x, [](qreal value, const Column &column) {
+        return value < column.end;
+    });
+    return int(found - begin);
+}
+
 QQuickItem *ContentItem::childAtPoint(qreal x, qreal y) const
 {
     // Topmost means highest z, the later child among equals: pinned columns lie above the rest.
@@ -387,8 +487,7 @@ QQuickItem *ContentItem::childAtPoint(qreal x, qreal y) const
     // they have no size or are hidden, so the columns are all there is to look at.
     QQuickItem *found = nullptr;
     int foundAt = -1;
-    for (const Column &column : m_columns) {
-        QQuickItem *child = column.item;
+    const auto consider = [&](QQuickItem *child) {
         const qreal left = child->x();
         const qreal top = child->y();
         if (x >= left && x < left + child->width() && y >= top && y < top + child->height() && child->isVisible()) {
@@ -407,6 +506,15 @@ QQuickItem *ContentItem::childAtPoint(qreal x, qreal y) const
                 }
             }
         }
+    };
+    // Columns placed in order since the last pass lie side by side: at most one of them holds
+    // the point. The others are looked at one by one.
+    const int prefix = orderedPrefix();
+    for (int i = firstEndingAfter(x, prefix); i < prefix && m_columns[i].start <= x; ++i) {
+        consider(m_columns[i].item);
+    }
+    for (int i = prefix, n = m_columns.size(); i < n; ++i) {
+        consider(m_columns[i].item);
     }
     return found;
 }
@@ -747,16 +855,44 @@ void ContentItem::refreshVisibleColumns()
     const quint64 generation = ++m_visibleGeneration;
     const bool separators = m_view->separatorVisible();
     const int count = m_columns.size();
+    // The columns that may show or have shown: those in view the last time, and those that
+    // meet the viewport now. Of the columns placed in order since the last pass, those are
+    // found by their place; the others are looked at one by one. No other column shows, nor
+    // did it.
+    m_candidates.clear();
+    const int prefix = orderedPrefix();
+    for (int i = firstEndingAfter(-x, prefix); i < prefix && m_columns[i].start < viewWidth - x; ++i) {
+        m_candidates.append(i);
+    }
+    for (int i = prefix; i < count; ++i) {
+        m_candidates.append(i);
+    }
+    if (prefix > 0) {
+        for (QObject *column : qAsConst(m_visibleColumns)) {
+            // Only a column still listed here is known to be alive.
+            if (!m_visibleEntries.contains(column)) {
+                continue;
+            }
+            auto attached = static_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(column, false));
+            const int at = attached ? attached->m_index : -1;
+            if (at >= 0 && at < prefix && m_columns[at].item == column) {
+                m_candidates.append(at);
+            }
+        }
+        std::sort(m_candidates.begin(), m_candidates.end());
+        m_candidates.erase(std::unique(m_candidates.begin(), m_candidates.end()), m_candidates.end());
+    }
     // Which columns show: columns out of view first, so that a column scrolled away can hand its
     // leading separator straight to one scrolled in. Leading separators are kept by the columns
     // in view only.
-    m_shows.resize(count);
+    const int candidates = m_candidates.size();
+    m_shows.resize(candidates);
     FreedSeparators freed;
-    for (int i = 0; i < count; ++i) {
-        const Column &column = m_columns.at(i);
+    for (int c = 0; c < candidates; ++c) {
+        const Column &column = m_columns.at(m_candidates[c]);
         QQuickItem *item = column.item;
         const bool shows = ColumnLayout::intersectsViewport(item->x(), item->width(), x, viewWidth) && item->isVisible();
-        m_shows[i] = shows;
+        m_shows[c] = shows;
         if (!shows && column.attached->m_inViewport) {
             const LeadingSeparator separator = takeLeadingSeparator(item);
             if (separator.item) {
@@ -766,11 +902,11 @@ void ContentItem::refreshVisibleColumns()
     }
     QList<QObject *> visible;
     // What is told below may change the columns: the list is read afresh at every step.
-    for (int i = 0; i < count && i < m_columns.size(); ++i) {
-        const Column &column = m_columns.at(i);
+    for (int c = 0; c < candidates && m_candidates[c] < m_columns.size(); ++c) {
+        const Column &column = m_columns.at(m_candidates[c]);
         QQuickItem *item = column.item;
         ColumnViewAttached *attached = column.attached;
-        const bool shows = m_shows[i];
+        const bool shows = m_shows[c];
         if (shows) {
             if (separators) {
                 leadingSeparatorFor(item, &freed);
@@ -835,6 +971,7 @@ void ContentItem::detachColumn(QQuickItem *column)
     QObject::disconnect(column, nullptr, this, nullptr);
     QObject::disconnect(column, nullptr, m_view, nullptr);
     m_visibleEntries.remove(column);
+    m_watcher->unwatch(column);
     releaseLeadingSeparator(column);
     if (QQuickItem *separator = m_trailingSeparators.take(column)) {
         separator->deleteLater();
@@ -846,9 +983,10 @@ void ContentItem::detachColumn(QQuickItem *column)
                                    }),
                     m_columns.end());
     updateIndices(position);
+    // The columns after it move up; the one before it may fill now.
+    requestLayout(position - 1);
     refreshVisibleColumns();
     m_animateNextLayout = true;
-    m_view->requestLayout();
     if (position <= m_view->currentIndex()) {
         // An empty view has no current column. A handler of the change may delete the view.
         const QPointer<ContentItem> self(this);
@@ -873,12 +1011,7 @@ void ContentItem::adoptChild(QQuickItem *child)
         // outside): a column too, but not the view's to delete.
         attached->setPreviousParent(nullptr);
         attached->setShouldDeleteOnRemove(false);
-        connect(child, &QQuickItem::widthChanged, m_view, [this] {
-            if (!m_arranging) {
-                requestViewLayout();
-            }
-        });
-        m_columns.append(Column{child, attached, child->isVisible()});
+        insertColumn(m_columns.size(), child);
         connect(child, &QObject::destroyed, this, [this](QObject *object) {
             if (m_view) {
                 m_view->dropDestroyedColumn(object);
@@ -887,34 +1020,9 @@ void ContentItem::adoptChild(QQuickItem *child)
         updateIndices(m_columns.size() - 1);
     }
     m_animateNextLayout = true;
-    m_view->requestLayout();
+    // The column before it may stop filling.
+    requestLayout(m_columns.size() - 2);
     m_view->announceCount();
-}
-
-void ContentItem::requestViewLayout()
-{
-    if (m_view) {
-        m_view->requestLayout();
-    }
-}
-
-// The signal also comes when a child arrives or leaves: only a column that was shown and is
-// hidden now, or the other way round, asks for a layout pass. While one is pending there is
-// nothing to ask, and the pass looks at every column.
-void ContentItem::childVisibilityChanged()
-{
-    if (!m_view || m_layoutRequested) {
-        return;
-    }
-    bool changed = false;
-    for (Column &column : m_columns) {
-        const bool shown = column.item->isVisible();
-        changed = changed || shown != column.shown;
-        column.shown = shown;
-    }
-    if (changed) {
-        m_view->requestLayout();
-    }
 }
 
 void ContentItem::takeIn(QQuickItem *item)
@@ -946,7 +1054,7 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
     case ItemVisibleHasChanged:
         refreshVisibleColumns();
         if (value.boolValue && m_view) {
-            m_view->requestLayout();
+            requestLayout(0);
         }
         break;
     default:
@@ -991,6 +1099,7 @@ void ContentItem::syncItemsOrder()
     }
     m_columns = columns;
     updateIndices(0);
+    m_layoutFrom = 0;
     // A handler of a change of the current column may delete the view.
     const QPointer<ContentItem> self(this);
     m_view->followCurrentItem();

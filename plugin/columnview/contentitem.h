@@ -3,6 +3,7 @@
 
 #include "columnview/columnlayout_p.h"
 #include "columnview/columnview.h"
+#include "columnview/columnwatcher.h"
 
 #include <QHash>
 #include <QMetaProperty>
@@ -10,6 +11,8 @@
 #include <QQuickItem>
 #include <QVarLengthArray>
 #include <QVector>
+
+#include <memory>
 
 class ColumnViewAttached;
 class QPropertyAnimation;
@@ -51,6 +54,11 @@ public:
 
     /// The full layout pass: sizes and places every column and aligns the content.
     void arrangeColumns();
+    /// The layout pass for what changed since the last one: columns from the first that changed.
+    void layOut();
+    /// Asks for a layout pass at the view's next polish, from column @p from on (0: all).
+    void requestLayout(int from = 0);
+    bool layoutPending() const;
     /// Keeps pinned columns at the viewport's edges; runs on every change of x.
     void placePinnedColumns();
     /// The width @p column gets in the current mode; an integral value.
@@ -92,9 +100,13 @@ private:
     struct Column {
         QQuickItem *item;
         ColumnViewAttached *attached;
-        /// Whether the column was visible when last looked at: by a layout pass, or when the
-        /// visibility of the children changed.
-        bool shown;
+        /// Where the last layout pass placed the column in the order of placement: from start
+        /// to end (equal for an invisible column).
+        qreal start;
+        qreal end;
+        /// Its implicit size, as the watcher last told.
+        qreal implicitWidth;
+        qreal implicitHeight;
     };
     struct VisibleEntry {
         QMetaObject::Connection destroyedConnection;
@@ -107,8 +119,12 @@ private:
     void deleteTrailingSeparator(QQuickItem *column);
     void adoptChild(QQuickItem *child);
     void takeIn(QQuickItem *item);
-    void requestViewLayout();
-    void childVisibilityChanged();
+    void columnChanged(QQuickItem *item, ColumnWatcher::Changes changes);
+    /// How many columns from the first one are placed in order, side by side, as the last pass
+    /// placed them.
+    int orderedPrefix() const;
+    /// The first of the first @p prefix columns that ends right of @p x.
+    int firstEndingAfter(qreal x, int prefix) const;
     /// What the end of a slide brings: the current column may follow the anchor; the view stops moving.
     void slideEnded();
     void slideFinished();
@@ -150,6 +166,7 @@ private:
     QVector<ColumnLayout::ColumnInput> m_inputs;
     QVector<ColumnLayout::ColumnPlacement> m_placements;
     QVector<bool> m_shows;
+    QVector<int> m_candidates;
     // Meaningful after the first layout pass.
     qreal m_leftPinnedWidth = 361.0;
     qreal m_rightPinnedWidth = 0;
@@ -162,6 +179,13 @@ private:
     bool m_refreshPending = false;
     bool m_anyPinned = false;
     bool m_parking = false;
+    // Set by a layout pass that placed the columns left to right without pinned columns.
+    bool m_placementsInOrder = false;
+    // The first column whose placement may have changed since the last pass; INT_MAX: none.
+    int m_layoutFrom = 0;
+    qreal m_laidOutViewWidth = -1;
+    qreal m_laidOutHeight = -1;
+    std::unique_ptr<ColumnWatcher> m_watcher;
     int m_refreshBatches = 0;
 };
 
