@@ -751,7 +751,7 @@ void ColumnView::dropDestroyedColumn(QObject *object)
     if (d->destroying || !content) {
         return;
     }
-    const int position = content->indexOf(object);
+    const int position = content->positionOf(object);
     if (position < 0) {
         return;
     }
@@ -1005,8 +1005,9 @@ void ColumnView::announceCount()
     const QPointer<ColumnView> guard(this);
     Q_EMIT countChanged();
     if (guard) {
-        d->countFollowers.tell(this, [](ColumnViewAttached *attached) {
-            attached->followCount();
+        const int columns = count();
+        d->countFollowers.tell(this, [columns](ColumnViewAttached *attached) {
+            attached->followCount(columns);
         });
     }
 }

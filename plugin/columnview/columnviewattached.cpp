@@ -3,6 +3,7 @@
 #include "columnview/columnview.h"
 #include "columnview/scrollintentionevent.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -160,17 +161,20 @@ void ColumnViewAttached::setView(ColumnView *view)
 
 // A column that follows the count or the column width says so at every change of it, whether
 // its own value changed or not.
-void ColumnViewAttached::followCount()
+void ColumnViewAttached::followCount(int count)
 {
-    const bool fill = m_index == m_view->count() - 1;
+    const bool fill = m_index == count - 1;
     const bool changed = fill != m_fillWidth;
-    m_fillWidth = fill;
     if (changed) {
+        m_fillWidth = fill;
         widthRuleChanged(m_index);
     }
-    // A handler may delete the column, and this object with it; the view lays out after
-    // telling every column.
-    Q_EMIT fillWidthChanged();
+    // Said at every change of the count, also when the value stays, to whoever listens: every
+    // column of a deep stack follows the count, and most of them have nobody listening. A
+    // handler may delete the column, and this object with it.
+    if (changed || m_fillWidthHeard) {
+        Q_EMIT fillWidthChanged();
+    }
 }
 
 void ColumnViewAttached::followColumnWidth()
@@ -188,6 +192,33 @@ void ColumnViewAttached::widthRuleChanged(int index)
     if (m_column && m_view) {
         m_view->requestLayout(index);
     }
+}
+
+namespace
+{
+const QMetaMethod &fillWidthChangedSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged);
+    return signal;
+}
+} // namespace
+
+// Connections of QML bindings and handlers are announced here as well as those of C++.
+void ColumnViewAttached::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == fillWidthChangedSignal()) {
+        m_fillWidthHeard = true;
+    }
+    QObject::connectNotify(signal);
+}
+
+void ColumnViewAttached::disconnectNotify(const QMetaMethod &signal)
+{
+    // An invalid signal: every connection of some receiver went at once.
+    if (!signal.isValid() || signal == fillWidthChangedSignal()) {
+        m_fillWidthHeard = isSignalConnected(fillWidthChangedSignal());
+    }
+    QObject::disconnectNotify(signal);
 }
 
 bool ColumnViewAttached::inViewport() const

@@ -63,6 +63,10 @@ public:
     bool shouldDeleteOnRemove() const;
     void setShouldDeleteOnRemove(bool remove);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+
 Q_SIGNALS:
     void indexChanged();
     void fillWidthChanged();
@@ -80,7 +84,7 @@ private:
 
     // Told by the view after each change of its count or column width, as long as the
     // respective default applies.
-    void followCount();
+    void followCount(int count);
     void followColumnWidth();
     // A change of fillWidth or reservedSpace of the column at @p index asks its view for a
     // layout pass.
@@ -101,6 +105,8 @@ private:
     bool m_inViewport = false;
     // Set while the item is a column of m_view's content item.
     bool m_column = false;
+    // Whether anything may listen to fillWidthChanged.
+    bool m_fillWidthHeard = false;
 };
 
 #endif

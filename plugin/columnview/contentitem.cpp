@@ -138,7 +138,7 @@ bool ContentItem::rightToLeft() const
     return QGuiApplication::layoutDirection() == Qt::RightToLeft;
 }
 
-int ContentItem::indexOf(const QObject *column) const
+int ContentItem::positionOf(const QObject *column) const
 {
     for (int i = 0, n = m_columns.size(); i < n; ++i) {
         if (m_columns[i].item == column) {
@@ -148,9 +148,27 @@ int ContentItem::indexOf(const QObject *column) const
     return -1;
 }
 
+int ContentItem::indexOf(const QObject *column) const
+{
+    // Every column has an attached object, which knows its place.
+    auto attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(const_cast<QObject *>(column), false));
+    if (!attached) {
+        return -1;
+    }
+    const int hint = attached->m_index;
+    if (hint >= 0 && hint < m_columns.size() && m_columns[hint].item == column) {
+        return hint;
+    }
+    // A column just added, before it is told its index.
+    if (!m_columns.isEmpty() && m_columns.constLast().item == column) {
+        return m_columns.size() - 1;
+    }
+    return positionOf(column);
+}
+
 void ContentItem::insertColumn(int position, QQuickItem *item)
 {
-    m_columns.insert(position, Column{item, attachedOf(item), 0, 0, item->implicitWidth(), item->implicitHeight()});
+    m_columns.insert(position, Column{item, attachedOf(item), 0, 0, item->implicitWidth(), item->implicitHeight(), 0, 0});
     m_watcher->watch(item);
     requestLayout(position);
 }
@@ -354,11 +372,15 @@ void ContentItem::layOut()
         m_columns[i].attached->updateIndex(i);
     }
 
-    qreal implicitSum = 0;
-    qreal implicitMax = 0;
-    for (const Column &column : qAsConst(m_columns)) {
+    // Summed in list order, as columns were placed: from where the columns placed before end.
+    qreal implicitSum = first > 0 && first <= m_columns.size() ? m_columns[first - 1].implicitWidthSum : 0;
+    qreal implicitMax = first > 0 && first <= m_columns.size() ? m_columns[first - 1].implicitHeightMax : 0;
+    for (int i = first, n = m_columns.size(); i < n; ++i) {
+        Column &column = m_columns[i];
         implicitSum += column.implicitWidth;
         implicitMax = qMax(implicitMax, column.implicitHeight);
+        column.implicitWidthSum = implicitSum;
+        column.implicitHeightMax = implicitMax;
     }
     setWidth(totals.contentWidth);
     setImplicitSize(implicitSum, implicitMax);

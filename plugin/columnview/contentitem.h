@@ -107,6 +107,10 @@ private:
         /// Its implicit size, as the watcher last told.
         qreal implicitWidth;
         qreal implicitHeight;
+        /// The sum of the implicit widths and the largest implicit height of the columns up to
+        /// this one, as the last pass found them.
+        qreal implicitWidthSum;
+        qreal implicitHeightMax;
     };
     struct VisibleEntry {
         QMetaObject::Connection destroyedConnection;
@@ -114,6 +118,8 @@ private:
     };
 
     int indexOf(const QObject *column) const;
+    /// The position of @p column, found by its address alone: for an object being destroyed.
+    int positionOf(const QObject *column) const;
     void insertColumn(int position, QQuickItem *item);
     void updateIndices(int from);
     void deleteTrailingSeparator(QQuickItem *column);

@@ -251,7 +251,7 @@ private:
         }
     }
 
-    // Where the columns are and how large, and how wide the content is.
+    // Where the columns are and how large, and the size and implicit size of the content.
     QVector<QRectF> geometries() const
     {
         QVector<QRectF> geometries;
@@ -260,7 +260,9 @@ private:
             QQuickItem *column = children.at(&children, i);
             geometries.append(column->isVisible() ? QRectF(column->position(), column->size()) : QRectF());
         }
-        geometries.append(QRectF(0, 0, m_view->contentItem()->width(), m_view->contentItem()->height()));
+        QQuickItem *content = m_view->contentItem();
+        geometries.append(QRectF(0, 0, content->width(), content->height()));
+        geometries.append(QRectF(0, 0, content->implicitWidth(), content->implicitHeight()));
         return geometries;
     }
 
