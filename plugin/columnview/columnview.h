@@ -193,6 +193,11 @@ private:
 
     bool acceptsAsColumn(QQuickItem *item) const;
     void adoptColumn(QQuickItem *item, bool mayDelete);
+    /// The one way an item becomes a column, at @p position: listed, its removal rule recorded
+    /// (deleted only if @p mayDelete), made a child of the content item, given focus if
+    /// @p focus, told its index. @p shiftsCurrent: the current column moves along. False when a
+    /// handler deleted the view meanwhile.
+    bool placeColumn(int position, QQuickItem *item, bool mayDelete, bool shiftsCurrent, bool focus);
     void applyCurrentIndex(int index);
     void scrollToCurrent();
     void setDragging(bool dragging);

@@ -5,6 +5,7 @@
 
 #include <QMetaMethod>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 ColumnViewAttached::ColumnViewAttached(QObject *parent)
@@ -19,6 +20,12 @@ ColumnViewAttached::~ColumnViewAttached()
     if (m_view) {
         m_view->stopFollowing(this);
     }
+}
+
+ColumnViewAttached *ColumnViewAttached::attachedTo(const QObject *object, bool create)
+{
+    // The object is not changed; only its attached object may be made.
+    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(const_cast<QObject *>(object), create));
 }
 
 int ColumnViewAttached::index() const

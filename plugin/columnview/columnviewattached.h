@@ -33,6 +33,9 @@ public:
     explicit ColumnViewAttached(QObject *parent = nullptr);
     ~ColumnViewAttached() override;
 
+    /// The attached object of @p object, made if there is none and @p create; null otherwise.
+    static ColumnViewAttached *attachedTo(const QObject *object, bool create = true);
+
     int index() const;
     void setIndex(int index);
 

@@ -20,11 +20,6 @@
 
 namespace
 {
-ColumnViewAttached *attachedOf(QObject *object)
-{
-    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(object, true));
-}
-
 bool isRepeater(const QQuickItem *item)
 {
     return item->inherits("QQuickRepeater");
@@ -121,7 +116,7 @@ ContentItem::~ContentItem()
         items.append(column.item);
     }
     for (QQuickItem *item : qAsConst(items)) {
-        if (auto attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false))) {
+        if (auto attached = ColumnViewAttached::attachedTo(item, false)) {
             attached->m_column = false;
             QObject::disconnect(attached, nullptr, this, nullptr);
         }
@@ -151,7 +146,7 @@ int ContentItem::positionOf(const QObject *column) const
 int ContentItem::indexOf(const QObject *column) const
 {
     // Every column has an attached object, which knows its place.
-    auto attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(const_cast<QObject *>(column), false));
+    auto attached = ColumnViewAttached::attachedTo(column, false);
     if (!attached) {
         return -1;
     }
@@ -168,9 +163,181 @@ int ContentItem::indexOf(const QObject *column) const
 
 void ContentItem::insertColumn(int position, QQuickItem *item)
 {
-    m_columns.insert(position, Column{item, attachedOf(item), 0, 0, item->implicitWidth(), item->implicitHeight(), 0, 0});
+    m_columns.insert(position,
+                     Column{item, ColumnViewAttached::attachedTo(item), 0, 0, item->implicitWidth(), item->implicitHeight(), 0, 0});
     m_watcher->watch(item);
     requestLayout(position);
+}
+
+int ContentItem::count() const
+{
+    return m_columns.size();
+}
+
+QQuickItem *ContentItem::columnAt(int index) const
+{
+    return index >= 0 && index < m_columns.size() ? m_columns[index].item : nullptr;
+}
+
+ColumnViewAttached *ContentItem::attachedAt(int index) const
+{
+    return index >= 0 && index < m_columns.size() ? m_columns[index].attached : nullptr;
+}
+
+void ContentItem::moveColumn(int from, int to)
+{
+    m_columns.move(from, to);
+    m_animateNextLayout = true;
+    updateIndices(qMin(from, to));
+    requestLayout(qMin(from, to));
+}
+
+QQuickItem *ContentItem::dropColumn(int position)
+{
+    QQuickItem *item = m_columns[position].item;
+    m_columns.remove(position);
+    forgetVisible(item);
+    releaseLeadingSeparator(item);
+    if (QQuickItem *separator = m_trailingSeparators.take(item)) {
+        separator->deleteLater();
+    }
+    updateIndices(position);
+    requestLayout(position - 1);
+    return item;
+}
+
+void ContentItem::clearColumns()
+{
+    // The items are still watched: showing or hiding one asks for a layout pass.
+    m_columns.clear();
+    requestLayout(0);
+    refreshVisibleColumns();
+}
+
+void ContentItem::watchRepeater(QQuickItem *repeater)
+{
+    // Its delegates become columns as they arrive here, where the Repeater can keep them in
+    // model order among their siblings.
+    repeater->setParentItem(this);
+    connect(repeater, SIGNAL(modelChanged()), this, SLOT(updateRepeaterModel()));
+    connect(repeater, &QObject::destroyed, this, [this](QObject *object) {
+        m_repeaterModels.remove(object);
+    });
+}
+
+const QList<QObject *> &ContentItem::visibleColumns() const
+{
+    return m_visibleColumns;
+}
+
+ColumnView::ColumnResizeMode ContentItem::resizeMode() const
+{
+    return m_resizeMode;
+}
+
+void ContentItem::setResizeMode(ColumnView::ColumnResizeMode mode)
+{
+    m_resizeMode = mode;
+    m_animateNextLayout = false;
+    requestLayout(0);
+}
+
+qreal ContentItem::columnWidth() const
+{
+    return m_columnWidth;
+}
+
+void ContentItem::setColumnWidth(qreal width)
+{
+    m_columnWidth = width;
+}
+
+int ContentItem::scrollDuration() const
+{
+    return m_slideAnimation->duration();
+}
+
+void ContentItem::setScrollDuration(int duration)
+{
+    m_slideAnimation->setDuration(duration);
+}
+
+void ContentItem::updateSeparatorsVisible()
+{
+    if (!m_view) {
+        return;
+    }
+    if (m_view->separatorVisible()) {
+        for (const Column &column : qAsConst(m_columns)) {
+            if (column.attached->isPinned()) {
+                if (QQuickItem *separator = trailingSeparatorFor(column.item)) {
+                    separator->setVisible(true);
+                }
+            }
+        }
+        // The columns in view get their leading separators.
+        refreshVisibleColumns();
+    } else {
+        for (const QPointer<QQuickItem> &separator : qAsConst(m_trailingSeparators)) {
+            if (separator) {
+                separator->setVisible(false);
+            }
+        }
+        updateSeparatorEdges();
+    }
+    // Pinned columns hold their trailing separator in their width.
+    requestLayout(0);
+}
+
+void ContentItem::setAnimatesNextLayout(bool animates)
+{
+    m_animateNextLayout = animates;
+}
+
+void ContentItem::notePinnedColumn()
+{
+    m_anyPinned = true;
+}
+
+qreal ContentItem::leftPinnedWidth() const
+{
+    return m_leftPinnedWidth;
+}
+
+qreal ContentItem::rightPinnedWidth() const
+{
+    return m_rightPinnedWidth;
+}
+
+bool ContentItem::isSliding() const
+{
+    return m_slideAnimation->state() == QAbstractAnimation::Running;
+}
+
+qreal ContentItem::slideEnd() const
+{
+    return m_slideAnimation->endValue().toInt();
+}
+
+void ContentItem::stopSliding()
+{
+    m_slideAnimation->stop();
+}
+
+void ContentItem::scrollTo(QQuickItem *column)
+{
+    m_anchorColumn = column;
+    slideContentTo(m_leftPinnedWidth - column->x());
+}
+
+void ContentItem::anchorTo(QQuickItem *column)
+{
+    m_anchorColumn = column;
+}
+
+void ContentItem::setLastDragStep(qreal step)
+{
+    m_lastDragStep = step;
 }
 
 void ContentItem::requestLayout(int from)
@@ -229,7 +396,7 @@ qreal ContentItem::columnWidthFor(QQuickItem *column) const
     if (!parent) {
         return 0;
     }
-    ColumnViewAttached *attached = attachedOf(column);
+    ColumnViewAttached *attached = ColumnViewAttached::attachedTo(column);
     return ColumnLayout::columnWidth(layoutMode(m_resizeMode), parent->width(), m_columnWidth, attached->fillWidth(),
                                      attached->reservedSpace(), column->implicitWidth());
 }
@@ -895,7 +1062,7 @@ void ContentItem::refreshVisibleColumns()
             if (!m_visibleEntries.contains(column)) {
                 continue;
             }
-            auto attached = static_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(column, false));
+            auto attached = ColumnViewAttached::attachedTo(column, false);
             const int at = attached ? attached->m_index : -1;
             if (at >= 0 && at < prefix && m_columns[at].item == column) {
                 m_candidates.append(at);
@@ -1023,7 +1190,7 @@ void ContentItem::detachColumn(QQuickItem *column)
 void ContentItem::adoptChild(QQuickItem *child)
 {
     const int position = indexOf(child);
-    ColumnViewAttached *attached = position >= 0 ? m_columns[position].attached : attachedOf(child);
+    ColumnViewAttached *attached = position >= 0 ? m_columns[position].attached : ColumnViewAttached::attachedTo(child);
     attached->setView(m_view);
     // Its fillWidth and reservedSpace ask the view for a layout pass from now on.
     attached->m_column = true;

@@ -85,6 +85,60 @@ public:
     /// The topmost visible child under (@p x, @p y), in this item's coordinates.
     QQuickItem *childAtPoint(qreal x, qreal y) const;
 
+    // The columns, in index order.
+    int count() const;
+    QQuickItem *columnAt(int index) const;
+    ColumnViewAttached *attachedAt(int index) const;
+    /// The position of @p column among the columns; -1 when it is none.
+    int indexOf(const QObject *column) const;
+    /// The position of @p column, found by its address alone: for an object being destroyed.
+    int positionOf(const QObject *column) const;
+    /// Lists @p item as the column at @p position; it becomes a child of this item afterwards.
+    void insertColumn(int position, QQuickItem *item);
+    void moveColumn(int from, int to);
+    /// Drops a destroyed column from the list, with its separators; returns what it was.
+    QQuickItem *dropColumn(int position);
+    /// Forgets every column; the items keep their parent, separators and connections.
+    void clearColumns();
+    /// Makes @p item a child, which takes it in as a column.
+    void takeIn(QQuickItem *item);
+    /// Tells the columns from @p from on their index.
+    void updateIndices(int from);
+    void watchRepeater(QQuickItem *repeater);
+
+    /// The columns that show in the viewport, in index order.
+    const QList<QObject *> &visibleColumns() const;
+
+    // What the view's properties set.
+    ColumnView::ColumnResizeMode resizeMode() const;
+    void setResizeMode(ColumnView::ColumnResizeMode mode);
+    qreal columnWidth() const;
+    /// Stores the width of a column; the caller asks for the layout pass.
+    void setColumnWidth(qreal width);
+    int scrollDuration() const;
+    void setScrollDuration(int duration);
+    /// Shows or hides every separator as the view's separatorVisible says.
+    void updateSeparatorsVisible();
+    /// Whether the next layout pass slides the content to its place rather than jumping.
+    void setAnimatesNextLayout(bool animates);
+    /// A column got pinned: the pinned pass must look at the columns again.
+    void notePinnedColumn();
+
+    // Scrolling, for the view's current column and gestures.
+    /// The width pinned columns cover at the viewport's left and right edges.
+    qreal leftPinnedWidth() const;
+    qreal rightPinnedWidth() const;
+    bool isSliding() const;
+    /// Where the running slide ends.
+    qreal slideEnd() const;
+    void stopSliding();
+    /// Aligns @p column right of the left pinned columns, with the scroll animation, and keeps it there.
+    void scrollTo(QQuickItem *column);
+    /// The content stays aligned to @p column at the next layout passes.
+    void anchorTo(QQuickItem *column);
+    /// The horizontal distance of the last drag step; negative when the finger moved left.
+    void setLastDragStep(qreal step);
+
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -95,8 +149,6 @@ private Q_SLOTS:
     void separatorMirroringChanged();
 
 private:
-    friend class ColumnView;
-
     struct Column {
         QQuickItem *item;
         ColumnViewAttached *attached;
@@ -117,14 +169,8 @@ private:
         quint64 generation;
     };
 
-    int indexOf(const QObject *column) const;
-    /// The position of @p column, found by its address alone: for an object being destroyed.
-    int positionOf(const QObject *column) const;
-    void insertColumn(int position, QQuickItem *item);
-    void updateIndices(int from);
     void deleteTrailingSeparator(QQuickItem *column);
     void adoptChild(QQuickItem *child);
-    void takeIn(QQuickItem *item);
     void columnChanged(QQuickItem *item, ColumnWatcher::Changes changes);
     /// How many columns from the first one are placed in order, side by side, as the last pass
     /// placed them.
