@@ -355,9 +355,7 @@ bool ContentItem::layoutPending() const
     return m_layoutRequested;
 }
 
-// Only the columns from the first one that changed are placed again: a push or a pop changes the
-// last two. Placements are known to follow each other only left to right without pinned
-// columns, which otherwise depend on the scroll position: then every pass places all columns.
+// What a column changes of itself, or an application writes on it, is laid out again.
 void ContentItem::columnChanged(QQuickItem *item, ColumnWatcher::Changes changes)
 {
     if (!m_view || (m_arranging && changes == ColumnWatcher::Geometry)) {
@@ -422,6 +420,9 @@ void ContentItem::arrangeColumns()
     layOut();
 }
 
+// Only the columns from the first one that changed are placed again: a push or a pop changes the
+// last two. Placements are known to follow each other only left to right without pinned
+// columns, which otherwise depend on the scroll position: then every pass places all columns.
 void ContentItem::layOut()
 {
     if (!m_view) {
