@@ -950,7 +950,11 @@ void ColumnView::announceCount()
     if (guard) {
         const int columns = count();
         d->countFollowers.tell(this, [columns](ColumnViewAttached *attached) {
-            attached->followCount(columns);
+            // Nothing changes for a column that neither fills nor comes to fill, and nobody
+            // hears it say so: a deep stack has many of those.
+            if (attached->m_fillWidthHeard || attached->m_fillWidth || attached->m_index == columns - 1) {
+                attached->followCount(columns);
+            }
         });
     }
 }

@@ -133,6 +133,12 @@ bool ContentItem::rightToLeft() const
     return QGuiApplication::layoutDirection() == Qt::RightToLeft;
 }
 
+bool ContentItem::isTakenIn(const QQuickItem *child) const
+{
+    const ColumnViewAttached *attached = ColumnViewAttached::attachedTo(child, false);
+    return attached && attached->m_column;
+}
+
 int ContentItem::positionOf(const QObject *column) const
 {
     for (int i = 0, n = m_columns.size(); i < n; ++i) {
@@ -1235,8 +1241,10 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
         }
         break;
     case ItemChildRemovedChange:
-        // A column that leaves by itself (reparented or destroyed): the list changed too.
-        if (m_view && value.item && indexOf(value.item) >= 0) {
+        // A column that leaves by itself (reparented or destroyed): the list changed too. A
+        // child whose attached object says it is no column (a removed column going away) is
+        // not looked for.
+        if (m_view && value.item && isTakenIn(value.item) && indexOf(value.item) >= 0) {
             detachColumn(value.item);
             Q_EMIT m_view->contentChildrenChanged();
         }

@@ -172,6 +172,8 @@ private:
     void deleteTrailingSeparator(QQuickItem *column);
     void adoptChild(QQuickItem *child);
     void columnChanged(QQuickItem *item, ColumnWatcher::Changes changes);
+    /// Whether @p child arrived here as a column and was not detached since.
+    bool isTakenIn(const QQuickItem *child) const;
     /// How many columns from the first one are placed in order, side by side, as the last pass
     /// placed them.
     int orderedPrefix() const;
