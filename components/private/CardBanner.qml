@@ -22,11 +22,14 @@ Q.ShadowedImage {
     visible: root.hasImage || root.title.length > 0
     implicitWidth: Math.max(titleRow.implicitWidth + 2 * Q.Units.largeSpacing,
                             root.hasImage ? Q.Units.gridUnit * 8 : 0)
-    implicitHeight: root.hasImage
+    // Beside the content the banner takes the card's height, so its own height must not follow
+    // its width (which follows the card's): only the title asks for room then.
+    implicitHeight: root.hasImage && !root.horizontal
         ? Math.max(titleRow.implicitHeight + 2 * Q.Units.largeSpacing,
                    root.imageItem.implicitWidth > 0
                        ? Math.round(Math.min(root.width * root.imageItem.implicitHeight / root.imageItem.implicitWidth, Q.Units.gridUnit * 10))
                        : Q.Units.gridUnit * 8)
+        : root.hasImage ? titleRow.implicitHeight + 2 * Q.Units.largeSpacing
         : (root.title.length > 0 ? titleRow.implicitHeight + Q.Units.largeSpacing : 0)
     radius: 0
     corners.topLeftRadius: !root.horizontal || !root.mirrored ? root.cardRadius : 0

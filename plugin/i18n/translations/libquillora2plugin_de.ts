@@ -221,6 +221,46 @@
     </message>
 </context>
 <context>
+    <name>ContextDrawer</name>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerActionDelegate</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerHandle</name>
+    <message>
+        <source>Close drawer</source>
+        <translation>Seitenleiste schließen</translation>
+    </message>
+    <message>
+        <source>Open drawer</source>
+        <translation>Seitenleiste öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalDrawer</name>
+    <message>
+        <source>Main menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>Seitenleiste ausklappen</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>Seitenleiste einklappen</translation>
+    </message>
+</context>
+<context>
     <name>UrlButton</name>
     <message>
         <source>Opens %1</source>
@@ -229,6 +269,35 @@
     <message>
         <source>Copy Link</source>
         <translation>Link kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ListItemDragHandle</name>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Drag to move the row, or press Up or Down</source>
+        <translation>Ziehen, um die Zeile zu verschieben, oder die Pfeiltaste nach oben oder unten drücken</translation>
+    </message>
+</context>
+<context>
+    <name>ActionToolBar</name>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
     </message>
 </context>
 </TS>
