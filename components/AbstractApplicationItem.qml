@@ -87,7 +87,8 @@ QQC2.Control {
 
     /*!
         \qmlmethod void AbstractApplicationItem::showPassiveNotification(string message, var timeout, string actionText, function callback)
-        As AbstractApplicationWindow::showPassiveNotification.
+        Shows \a message in a toast for \a timeout, with a button labelled \a actionText that
+        calls \a callback, as AbstractApplicationWindow::showPassiveNotification() does.
     */
     function showPassiveNotification(message, timeout, actionText, callback) {
         notifications.show(message, timeout, actionText, callback);
@@ -95,7 +96,8 @@ QQC2.Control {
 
     /*!
         \qmlmethod void AbstractApplicationItem::hidePassiveNotification(int index)
-        As AbstractApplicationWindow::hidePassiveNotification.
+        Hides the toast at \a index, as AbstractApplicationWindow::hidePassiveNotification()
+        does.
     */
     function hidePassiveNotification(index) {
         notifications.hide(index);

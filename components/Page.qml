@@ -98,7 +98,7 @@ QQC2.Page {
     /*!
         \qmlsignal Page::backRequested(var event)
         Emitted before the page is left by back navigation (Esc, Alt+Left, the back button or
-        key). Setting \c event.accepted to true keeps the page.
+        key). Setting \c accepted of \a event to true keeps the page.
     */
     signal backRequested(var event)
 

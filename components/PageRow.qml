@@ -173,7 +173,8 @@ QQC2.Control {
 
     /*!
         \qmlmethod Item PageRow::replace(var page, object properties)
-        Replaces the current page and the pages after it with \a page (as for \l push).
+        Replaces the current page and the pages after it with \a page (as for \l push), given
+        the initial \a properties.
         Returns the last page pushed, or null.
     */
     function replace(page, properties) {
@@ -201,7 +202,7 @@ QQC2.Control {
 
     /*!
         \qmlmethod Item PageRow::insertPage(int position, var page, object properties)
-        Inserts \a page (as for \l push) at \a position, bounded to the row, without changing
+        Inserts \a page (as for \l push, with \a properties) at \a position, bounded to the row, without changing
         the current page. Returns the last page inserted, or null.
     */
     function insertPage(position, page, properties) {

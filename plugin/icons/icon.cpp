@@ -609,3 +609,115 @@ QSGNode *Icon::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     d->imageDirty = false;
     return textureNode;
 }
+
+/*!
+    \qmltype Icon
+    \instantiates Icon
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-icons
+    \since org.vesk.quillora 2.0
+    \inherits Item
+    \brief Shows an icon given by name, URL or image, sharp at any size and tinted to the theme.
+
+    The \l source may be a name of the icon theme (\c "document-open"), a file, resource or
+    network URL, an image-provider URL, or an icon, image, pixmap, colour or brush from C++.
+    The icon is rendered at the device's resolution for the item's size, and every icon
+    showing the same image at the same size shares one texture. A monochrome icon (a \e mask,
+    such as a theme name ending in \c -symbolic) is tinted with \l color, which follows the
+    theme's text colour by default, so that it stays readable on any background.
+
+    \qml
+    import QtQuick 2.15
+    import org.vesk.quillora 2.20 as Q
+
+    Row {
+        spacing: Q.Units.smallSpacing
+        Q.Icon {
+            width: Q.Units.iconSizes.medium
+            height: width
+            source: "mail-unread-symbolic"
+            color: Q.Theme.highlightColor
+        }
+        Q.Icon {
+            width: Q.Units.iconSizes.medium
+            height: width
+            source: "https://example.org/avatar.png"
+            placeholder: "user-identity"
+            fallback: "user-identity"
+        }
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty var Icon::source
+    The icon to show: a theme name, a URL, or an icon, image, pixmap, colour or brush. Empty
+    by default, which shows nothing.
+*/
+
+/*!
+    \qmlproperty string Icon::fallback
+    The theme icon shown when \l source cannot be loaded: \c "unknown" by default.
+*/
+
+/*!
+    \qmlproperty string Icon::placeholder
+    The theme icon shown while a network or asynchronous \l source loads: \c "image-png" by
+    default.
+*/
+
+/*!
+    \qmlproperty bool Icon::active
+    Whether the icon shows in its active look, as under the pointer: \c false by default.
+*/
+
+/*!
+    \qmlproperty bool Icon::valid
+    \readonly
+    Whether \l source names something to show: \c false for a null source or an empty URL.
+*/
+
+/*!
+    \qmlproperty bool Icon::selected
+    Whether the icon shows in its selected look, tinted with the theme's highlighted text
+    colour when it is a mask: \c false by default.
+*/
+
+/*!
+    \qmlproperty bool Icon::isMask
+    Whether the icon is tinted as a monochrome mask with \l color: \c false by default, and
+    taken as \c true for theme names ending in \c -symbolic.
+*/
+
+/*!
+    \qmlproperty color Icon::color
+    The tint of a mask: fully transparent by default, which means the theme's text colour
+    (\l {Theme::textColor}{Theme.textColor}).
+*/
+
+/*!
+    \qmlproperty enumeration Icon::status
+    \readonly
+    Where loading the \l source stands:
+    \value Icon.Null    there is no source
+    \value Icon.Ready   the icon is shown
+    \value Icon.Loading a network or asynchronous source is loading
+    \value Icon.Error   the source could not be loaded; \l fallback shows
+*/
+
+/*!
+    \qmlproperty real Icon::paintedWidth
+    \readonly
+    The width of the icon as drawn, which keeps the image's aspect ratio inside the item.
+*/
+
+/*!
+    \qmlproperty real Icon::paintedHeight
+    \readonly
+    The height of the icon as drawn, which keeps the image's aspect ratio inside the item.
+*/
+
+/*!
+    \qmlsignal Icon::paintedAreaChanged()
+    Emitted when \l paintedWidth or \l paintedHeight changes.
+*/

@@ -520,3 +520,161 @@ QUILLORA_FALLBACK_COLOR(fallbackForeground, setFallbackForeground, fallbackForeg
 QUILLORA_FALLBACK_COLOR(fallbackBackground, setFallbackBackground, fallbackBackground, fallbackBackgroundChanged)
 
 #undef QUILLORA_FALLBACK_COLOR
+
+/*!
+    \qmltype ImageColors
+    \instantiates ImageColors
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-icons
+    \since org.vesk.quillora 2.13
+    \brief The main colours of an image, and colours derived from them for theming.
+
+    Give it an item, an image, an icon, an icon name or an image file as \l source, and it
+    finds the image's palette on a worker thread: its colours by how much of the image they
+    cover, its average and dominant colour, and colours for text, highlights and backgrounds
+    that go with it. Until a result is there, and for a source it cannot read, each derived
+    colour answers with its fallback, or else with a colour of the attached \l Theme.
+
+    \qml
+    import QtQuick 2.15
+    import org.vesk.quillora 2.20 as Q
+
+    Rectangle {
+        color: colors.background
+        Q.ImageColors {
+            id: colors
+            source: cover
+        }
+        Image {
+            id: cover
+            source: "album.jpg"
+            onStatusChanged: if (status === Image.Ready) colors.update()
+        }
+        Text {
+            text: qsTr("Now playing")
+            color: colors.foreground
+        }
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty var ImageColors::source
+    What to analyse: an \l Item (grabbed as it is drawn), an image, an icon, an icon name or
+    an image file name; other values are ignored. A new source is analysed at once; call
+    update() when the same source has changed.
+*/
+
+/*!
+    \qmlproperty list<var> ImageColors::palette
+    \readonly
+    The image's colours, most significant first, each an object with \c color, \c ratio (the
+    share of the image it covers, from 0 to 1) and \c contrastColor (a colour that reads well
+    on it). Empty until a result is there, then \l fallbackPalette while that is set.
+*/
+
+/*!
+    \qmlproperty enumeration ImageColors::paletteBrightness
+    \readonly
+    Whether the image is on the whole \c ColorUtils.Light or \c ColorUtils.Dark.
+*/
+
+/*!
+    \qmlproperty color ImageColors::average
+    \readonly
+    The average colour of the image, weighted by how much of it each colour covers. Until a result is there, \l fallbackAverage, else a colour of the theme.
+*/
+
+/*!
+    \qmlproperty color ImageColors::dominant
+    \readonly
+    The colour that covers most of the image. Until a result is there, \l fallbackDominant, else a colour of the theme.
+*/
+
+/*!
+    \qmlproperty color ImageColors::dominantContrast
+    \readonly
+    A colour that reads well on \l dominant. Until a result is there, \l fallbackDominantContrasting, else a colour of the theme.
+*/
+
+/*!
+    \qmlproperty color ImageColors::highlight
+    \readonly
+    An accent colour taken from the image, suited to highlights over it. Until a result is there, \l fallbackHighlight, else a colour of the theme.
+*/
+
+/*!
+    \qmlproperty color ImageColors::foreground
+    \readonly
+    A colour for text and icons over the image. Until a result is there, \l fallbackForeground, else a colour of the theme.
+*/
+
+/*!
+    \qmlproperty color ImageColors::background
+    \readonly
+    A colour for a background that matches the image. Until a result is there, \l fallbackBackground, else a colour of the theme.
+*/
+
+/*!
+    \qmlproperty color ImageColors::closestToWhite
+    \readonly
+    The palette's colour nearest to white.
+*/
+
+/*!
+    \qmlproperty color ImageColors::closestToBlack
+    \readonly
+    The palette's colour nearest to black.
+*/
+
+/*!
+    \qmlproperty list<var> ImageColors::fallbackPalette
+    The palette to answer with until a result is there: empty by default.
+*/
+
+/*!
+    \qmlproperty enumeration ImageColors::fallbackPaletteBrightness
+    The brightness to answer with until a result is there: \c ColorUtils.Light by default.
+*/
+
+/*!
+    \qmlproperty color ImageColors::fallbackAverage
+    The colour \l average answers with until a result is there. Unset by default, when a
+    colour of the attached theme stands in.
+*/
+
+/*!
+    \qmlproperty color ImageColors::fallbackDominant
+    The colour \l dominant answers with until a result is there. Unset by default, when a
+    colour of the attached theme stands in.
+*/
+
+/*!
+    \qmlproperty color ImageColors::fallbackDominantContrasting
+    The colour \l dominantContrast answers with until a result is there. Unset by default, when a
+    colour of the attached theme stands in.
+*/
+
+/*!
+    \qmlproperty color ImageColors::fallbackHighlight
+    The colour \l highlight answers with until a result is there. Unset by default, when a
+    colour of the attached theme stands in.
+*/
+
+/*!
+    \qmlproperty color ImageColors::fallbackForeground
+    The colour \l foreground answers with until a result is there. Unset by default, when a
+    colour of the attached theme stands in.
+*/
+
+/*!
+    \qmlproperty color ImageColors::fallbackBackground
+    The colour \l background answers with until a result is there. Unset by default, when a
+    colour of the attached theme stands in.
+*/
+
+/*!
+    \qmlmethod void ImageColors::update()
+    Analyses the current \l source again, for a source whose content changed; a job still
+    running is superseded.
+*/
