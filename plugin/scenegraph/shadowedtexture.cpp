@@ -77,3 +77,35 @@ QSGNode *ShadowedTexture::updatePaintNode(QSGNode *node, UpdatePaintNodeData *da
     shadowNode->update();
     return shadowNode;
 }
+
+/*!
+    \qmltype ShadowedTexture
+    \instantiates ShadowedTexture
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-shapes
+    \since org.vesk.quillora 2.12
+    \inherits ShadowedRectangle
+    \brief A ShadowedRectangle filled with the texture of another item, such as an image.
+
+    The \l source item is drawn in the rectangle's shape, with its rounded corners, border and
+    shadow; hide the source itself. Where the source is transparent, \c color shows through.
+
+    \qml
+    import QtQuick 2.15
+    import org.vesk.quillora 2.20 as Q
+
+    Q.ShadowedTexture {
+        width: 200
+        height: 120
+        radius: 12
+        shadow.size: 8
+        source: Image { source: "harbour.jpg"; visible: false }
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty Item ShadowedTexture::source
+    The item whose texture fills the rectangle: an \l Image, or any item that is a texture
+    provider (such as a \l ShaderEffectSource). Null by default, which leaves the plain colour.
+*/
