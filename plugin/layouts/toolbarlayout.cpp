@@ -616,3 +616,139 @@ void ToolBarLayout::updatePolish()
         QMetaObject::invokeMethod(this, &ToolBarLayout::relayout, Qt::QueuedConnection);
     }
 }
+
+/*!
+    \qmltype ToolBarLayout
+    \instantiates ToolBarLayout
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-layouts
+    \since org.vesk.quillora 2.14
+    \inherits Item
+    \brief A row of actions that shows as many as fit and folds the rest into an overflow menu.
+
+    For each action the layout creates a full item from \l fullDelegate and an icon-only item
+    from \l iconDelegate, and on each pass decides which of them, if any, shows, honouring the
+    actions' \c visible and \c displayHint (see DisplayHint). The actions left out are listed in
+    \l hiddenActions, for a menu behind the item made from \l moreButton. Items are made once
+    per action, asynchronously, and then only shown, hidden, sized and moved; every change of
+    a frame is handled in one pass. In a delegate, the attached \c ToolBarLayout.action is the
+    action the item stands for.
+
+    \qml
+    import QtQuick 2.15
+    import QtQuick.Controls 2.15 as QQC2
+    import org.vesk.quillora 2.20 as Q
+
+    Q.ToolBarLayout {
+        id: toolbar
+        width: parent.width
+        spacing: Q.Units.smallSpacing
+        actions: [
+            Q.Action { text: qsTr("New"); iconName: "document-new" },
+            Q.Action { text: qsTr("Open"); iconName: "document-open" },
+            Q.Action { text: qsTr("Print"); iconName: "document-print" }
+        ]
+        fullDelegate: QQC2.ToolButton {
+            action: Q.ToolBarLayout.action
+            display: QQC2.AbstractButton.TextBesideIcon
+        }
+        iconDelegate: QQC2.ToolButton {
+            action: Q.ToolBarLayout.action
+            display: QQC2.AbstractButton.IconOnly
+        }
+        moreButton: QQC2.ToolButton {
+            icon.name: "overflow-menu"
+            onClicked: menu.open()
+            QQC2.Menu {
+                id: menu
+                Repeater {
+                    model: toolbar.hiddenActions
+                    delegate: QQC2.MenuItem { action: modelData }
+                }
+            }
+        }
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty list<QtObject> ToolBarLayout::actions
+    \readonly
+    The actions to show, in order; the layout's children that are actions land here.
+*/
+
+/*!
+    \qmlproperty list<QtObject> ToolBarLayout::hiddenActions
+    \readonly
+    The actions that did not fit at the last pass, and those whose display hint keeps them
+    in the overflow menu, in order.
+*/
+
+/*!
+    \qmlproperty Component ToolBarLayout::fullDelegate
+    The component of an action's full item, usually a button with text and icon. Null by
+    default.
+*/
+
+/*!
+    \qmlproperty Component ToolBarLayout::iconDelegate
+    The component of an action's icon-only item, shown when the full item does not fit or the
+    action asks for it. Null by default.
+*/
+
+/*!
+    \qmlproperty Component ToolBarLayout::moreButton
+    The component of the overflow button, shown when any action is hidden. Null by default.
+*/
+
+/*!
+    \qmlproperty real ToolBarLayout::spacing
+    The space between items: 0 by default.
+*/
+
+/*!
+    \qmlproperty flags ToolBarLayout::alignment
+    Where the items sit in the row when they do not fill it: \c Qt.AlignLeft by default;
+    \c Qt.AlignHCenter and \c Qt.AlignRight, combined with a vertical alignment, also work.
+*/
+
+/*!
+    \qmlproperty real ToolBarLayout::visibleWidth
+    \readonly
+    The width the row takes after the last pass, overflow button included.
+*/
+
+/*!
+    \qmlproperty real ToolBarLayout::minimumWidth
+    \readonly
+    The overflow button's width: the least the layout needs once anything overflows.
+*/
+
+/*!
+    \qmlproperty enumeration ToolBarLayout::layoutDirection
+    The direction the actions run in, with Qt's values:
+    \value ToolBarLayout.LeftToRight         from left to right (the default)
+    \value ToolBarLayout.RightToLeft         from right to left
+    \value ToolBarLayout.LayoutDirectionAuto as the application's layout direction
+*/
+
+/*!
+    \qmlproperty enumeration ToolBarLayout::heightMode
+    How tall the items are:
+    \value ToolBarLayout.AlwaysCenter      items keep their height and are centred
+    \value ToolBarLayout.AlwaysFill        items get the layout's height
+    \value ToolBarLayout.ConstrainIfLarger items keep their implicit height unless taller than
+                                           the row (the default)
+*/
+
+/*!
+    \qmlmethod void ToolBarLayout::relayout()
+    Asks for a layout pass at the next polish, for changes the layout cannot see, such as an
+    item's implicit width that a delegate binds to something else.
+*/
+
+/*!
+    \qmlattachedproperty QtObject ToolBarLayout::action
+    \readonly
+    In an item made from a delegate, the action the item stands for.
+*/
