@@ -739,3 +739,283 @@ PageRouter *PageRouter::routerBuildingPage()
 {
     return buildingRouter;
 }
+
+/*!
+    \qmltype PageRouter
+    \instantiates PageRouter
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-columnview
+    \since org.vesk.quillora 2.12
+    \brief Drives a ColumnView by route names, with a cache of the pages it leaves.
+
+    Each PageRoute names a page component. A route description is a name, an object
+    \c{{route, data, ...page properties}}, or an array of these for a whole stack. The router
+    keeps the \l pageStack's columns in step with the routes: navigateToRoute() replaces the
+    stack but keeps the pages of the bottom routes that stay the same, pushRoute() and
+    popRoute() add and remove one. Pages of routes with \c cache: true wait in a
+    cost-bounded cache when they leave the stack and come back for the same name and equal
+    data; the least recently left page is evicted first. A navigation with a name that no
+    route has is reported and changes nothing.
+
+    Attached to an item of a page, \c PageRouter gives that page's \c data and navigation
+    relative to it (see PageRouterAttached).
+
+    \qml
+    import QtQuick 2.15
+    import org.vesk.quillora 2.20 as Q
+
+    Q.ColumnView {
+        id: view
+        anchors.fill: parent
+
+        Q.PageRouter {
+            pageStack: view
+            initialRoute: "inbox"
+
+            Q.PageRoute {
+                name: "inbox"
+                Component {
+                    ListView {
+                        model: 20
+                        delegate: Text {
+                            text: qsTr("Message %1").arg(index + 1)
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: Q.PageRouter.pushFromHere({ route: "message", data: index })
+                            }
+                        }
+                    }
+                }
+            }
+            Q.PageRoute {
+                name: "message"
+                cache: true
+                Component {
+                    Text { text: qsTr("Message %1").arg(Q.PageRouter.data + 1) }
+                }
+            }
+        }
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty list<PageRoute> PageRouter::routes
+    \readonly
+    \default
+    The routes the router knows, declared as its children.
+*/
+
+/*!
+    \qmlproperty var PageRouter::initialRoute
+    The route description the router navigates to when it is complete: undefined by default,
+    which leaves the stack empty.
+*/
+
+/*!
+    \qmlproperty ColumnView PageRouter::pageStack
+    The view whose columns are the pages of the current routes. Null by default; the router
+    does nothing without one.
+*/
+
+/*!
+    \qmlproperty int PageRouter::cacheCapacity
+    The total cost of the pages the cache keeps once they leave the stack: 10 by default. A page
+    counts its route's \c cost, and at least 1.
+*/
+
+/*!
+    \qmlproperty int PageRouter::preloadedPoolCapacity
+    The total cost of the pages made ahead of time by preloading (see PreloadRouteGroup) that
+    the router keeps: 10 by default.
+*/
+
+/*!
+    \qmlproperty QQmlPropertyMap PageRouter::params
+    \readonly
+    The properties of the current route's description other than \c route and \c data, by
+    name.
+*/
+
+/*!
+    \qmlsignal PageRouter::currentIndexChanged()
+    Emitted when the \l pageStack's current column changes.
+*/
+
+/*!
+    \qmlsignal PageRouter::navigationChanged()
+    Emitted after every change of the stack of routes.
+*/
+
+/*!
+    \qmlmethod void PageRouter::navigateToRoute(var route)
+    Replaces the stack with \a route, a route description or an array of them, keeping the
+    pages of the bottom routes that stay the same.
+*/
+
+/*!
+    \qmlmethod bool PageRouter::routeActive(var route)
+    Returns whether \a route, a route description or an array of them, is a prefix of the
+    current stack.
+*/
+
+/*!
+    \qmlmethod void PageRouter::pushRoute(var route)
+    Pushes \a route, a route description, on top of the stack.
+*/
+
+/*!
+    \qmlmethod void PageRouter::popRoute()
+    Removes the top route of the stack.
+*/
+
+/*!
+    \qmlmethod void PageRouter::bringToView(var route)
+    Makes a page of the stack current: \a route is its position, or a route description
+    whose first page in the stack is meant.
+*/
+
+/*!
+    \qmlmethod var PageRouter::currentRoutes()
+    Returns the current stack as an array of objects \c{{route, data, ...properties}}, bottom
+    first.
+*/
+
+/*!
+    \qmlattachedproperty PageRouter PageRouter::router
+    The router of the page that holds the item: found up the item tree, or set.
+*/
+
+/*!
+    \qmlattachedproperty var PageRouter::data
+    The data of the route of the page that holds the item.
+*/
+
+/*!
+    \qmlattachedproperty bool PageRouter::isCurrent
+    \readonly
+    Whether the page that holds the item is the current one.
+*/
+
+/*!
+    \qmlattachedproperty var PageRouter::watchedRoute
+    A route description (or array) to watch; see \l watchedRouteActive. Undefined by default.
+*/
+
+/*!
+    \qmlattachedproperty bool PageRouter::watchedRouteActive
+    \readonly
+    Whether \l watchedRoute is a prefix of the current stack.
+*/
+
+/*!
+    \qmlattachedproperty PreloadRouteGroup PageRouter::preload
+    \readonly
+    A route to make ahead of time while the page shows: \c preload.route and
+    \c preload.when. See PreloadRouteGroup.
+*/
+
+/*!
+    \qmlattachedmethod void PageRouter::pushFromHere(var route)
+    Removes the routes above the page that holds the item, then pushes \a route.
+*/
+
+/*!
+    \qmlattachedmethod void PageRouter::popFromHere()
+    Removes the routes above the page that holds the item.
+*/
+
+/*!
+    \qmlattachedmethod void PageRouter::replaceFromHere(var route)
+    Replaces the page that holds the item, and everything above it, with \a route.
+*/
+
+/*!
+    \qmltype PageRouterAttached
+    \instantiates PageRouterAttached
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-columnview
+    \since org.vesk.quillora 2.12
+    \brief The object that \c PageRouter attaches to the items of a page.
+
+    Reached as \c PageRouter.<name> in an item of a page that a PageRouter made; not created on
+    its own. It gives the page's route data and navigation relative to the page.
+*/
+
+/*!
+    \qmlproperty PageRouter PageRouterAttached::router
+    The router of the page that holds the item: found up the item tree, or set.
+*/
+
+/*!
+    \qmlproperty var PageRouterAttached::data
+    The data of the route of the page that holds the item.
+*/
+
+/*!
+    \qmlproperty bool PageRouterAttached::isCurrent
+    \readonly
+    Whether the page that holds the item is the current one.
+*/
+
+/*!
+    \qmlproperty var PageRouterAttached::watchedRoute
+    A route description (or array) to watch; see \l watchedRouteActive. Undefined by default.
+*/
+
+/*!
+    \qmlproperty bool PageRouterAttached::watchedRouteActive
+    \readonly
+    Whether \l watchedRoute is a prefix of the current stack.
+*/
+
+/*!
+    \qmlproperty PreloadRouteGroup PageRouterAttached::preload
+    \readonly
+    A route to make ahead of time while the page shows.
+*/
+
+/*!
+    \qmlsignal PageRouterAttached::navigationChanged()
+    Emitted after every change of the router's stack.
+*/
+
+/*!
+    \qmlmethod void PageRouterAttached::navigateToRoute(var route)
+    As PageRouter::navigateToRoute(): replaces the stack with \a route.
+*/
+
+/*!
+    \qmlmethod bool PageRouterAttached::routeActive(var route)
+    As PageRouter::routeActive(): returns whether \a route is a prefix of the stack.
+*/
+
+/*!
+    \qmlmethod void PageRouterAttached::pushRoute(var route)
+    As PageRouter::pushRoute(): pushes \a route on top of the stack.
+*/
+
+/*!
+    \qmlmethod void PageRouterAttached::popRoute()
+    As PageRouter::popRoute(): removes the top route.
+*/
+
+/*!
+    \qmlmethod void PageRouterAttached::bringToView(var route)
+    As PageRouter::bringToView(): makes the page of \a route current.
+*/
+
+/*!
+    \qmlmethod void PageRouterAttached::pushFromHere(var route)
+    Removes the routes above the page that holds the item, then pushes \a route.
+*/
+
+/*!
+    \qmlmethod void PageRouterAttached::popFromHere()
+    Removes the routes above the page that holds the item.
+*/
+
+/*!
+    \qmlmethod void PageRouterAttached::replaceFromHere(var route)
+    Replaces the page that holds the item, and everything above it, with \a route.
+*/

@@ -66,3 +66,38 @@ void PreloadRouteGroup::handleChange()
         m_router->unpreload(m_route);
     }
 }
+
+/*!
+    \qmltype PreloadRouteGroup
+    \instantiates PreloadRouteGroup
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-columnview
+    \since org.vesk.quillora 2.14
+    \brief A route that a page has made ahead of time, so that navigating to it is instant.
+
+    Reached as the attached \c PageRouter.preload of an item of a page; not created on its own.
+    While \l when is true, the router makes the page of \l route and keeps it in its preloaded
+    pool (see PageRouter::preloadedPoolCapacity); a navigation to that route then takes it.
+
+    \qml
+    Item {
+        Q.PageRouter.preload.route: { "route": "details", "data": 42 }
+        Q.PageRouter.preload.when: Q.PageRouter.isCurrent
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty var PreloadRouteGroup::route
+    The route description of the page to make ahead of time: undefined by default.
+*/
+
+/*!
+    \qmlproperty bool PreloadRouteGroup::when
+    Whether the page is preloaded: \c false by default.
+*/
+
+/*!
+    \qmlsignal PreloadRouteGroup::changed()
+    Emitted when \l route or \l when changes.
+*/
