@@ -100,9 +100,13 @@ foreach(line IN LISTS index)
             else()
                 set(doc_${class}_${member} ON)
             endif()
-        elseif(classFile AND NOT classFile MATCHES "/private/" AND NOT member MATCHES "^__")
-            # Names that begin with "__" are a file's private parts by convention.
-            gap("${classFile}" "${classFile}: ${class}::${member} is not documented")
+        elseif(NOT member MATCHES "^__" AND line MATCHES "filepath=\"${SOURCE_DIR}/(components/[^\"]+)\"")
+            # A member of a component file (a documented type's entry names no file, its
+            # members do). Names that begin with "__" are a file's private parts by convention.
+            set(memberFile "${CMAKE_MATCH_1}")
+            if(NOT memberFile MATCHES "/private/")
+                gap("${memberFile}" "${memberFile}: ${class}::${member} is not documented")
+            endif()
         endif()
     endif()
 endforeach()
