@@ -2,7 +2,23 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
-// A title: level 1 is the largest, level 5 the size of body text.
+/*!
+    \qmltype Heading
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-content
+    \since org.vesk.quillora 2.0
+    \inherits QtQuick.Controls::Label
+    \brief A title, in five sizes from the largest to the size of body text.
+
+    Themed like Label and wrapping at word boundaries; screen readers read it as a heading.
+
+    \qml
+    Q.Heading {
+        level: 2
+        text: qsTr("Recent files")
+    }
+    \endqml
+*/
 QQC2.Label {
     id: root
 
@@ -12,7 +28,18 @@ QQC2.Label {
         Secondary
     }
 
+    /*!
+        \qmlproperty int Heading::level
+        The size: 1 (the default) is the largest, 5 the size of body text.
+    */
     property int level: 1
+    /*!
+        \qmlproperty enumeration Heading::type
+        The emphasis:
+        \value Heading.Type.Normal    the default
+        \value Heading.Type.Primary   in a heavier weight
+        \value Heading.Type.Secondary fainter
+    */
     property int type: Heading.Type.Normal
 
     color: root.enabled ? Q.Theme.textColor : Q.Theme.disabledTextColor

@@ -1,8 +1,24 @@
 import QtQuick 2.15
 import org.vesk.quillora 2.20 as Q
 
-// A hairline between two areas, blended from the theme's text and background colours;
-// Light is for separations inside one area.
+/*!
+    \qmltype Separator
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-content
+    \since org.vesk.quillora 2.0
+    \inherits Rectangle
+    \brief A hairline between two areas, blended from the theme's text and background colours.
+
+    It is one pixel thick both ways; stretch it along the side it separates.
+
+    \qml
+    ColumnLayout {
+        Q.Label { text: qsTr("Above") }
+        Q.Separator { Layout.fillWidth: true }
+        Q.Label { text: qsTr("Below") }
+    }
+    \endqml
+*/
 Rectangle {
     id: root
 
@@ -11,6 +27,12 @@ Rectangle {
         Normal
     }
 
+    /*!
+        \qmlproperty enumeration Separator::weight
+        How strongly the line shows:
+        \value Separator.Weight.Normal between separate areas (the default)
+        \value Separator.Weight.Light  between parts of one area, fainter
+    */
     property int weight: Separator.Weight.Normal
 
     implicitWidth: 1
