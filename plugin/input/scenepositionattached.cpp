@@ -91,3 +91,34 @@ ScenePositionAttached *ScenePositionAttached::qmlAttachedProperties(QObject *obj
 {
     return new ScenePositionAttached(object);
 }
+
+/*!
+    \qmltype ScenePosition
+    \instantiates ScenePositionAttached
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-input
+    \since org.vesk.quillora 2.5
+    \brief An item's position in the window, in whole pixels, as attached properties.
+
+    Unlike \c mapToItem(null, 0, 0), the attached \c ScenePosition.x and \c ScenePosition.y
+    notify when the item or any of its ancestors moves or is reparented, so that bindings
+    follow.
+
+    \qml
+    Rectangle {
+        Text { text: qsTr("At %1, %2").arg(parent.Q.ScenePosition.x).arg(parent.Q.ScenePosition.y) }
+    }
+    \endqml
+*/
+
+/*!
+    \qmlattachedproperty int ScenePosition::x
+    \readonly
+    The sum of the \c x of the item and its ancestors, truncated; 0 when attached to no item.
+*/
+
+/*!
+    \qmlattachedproperty int ScenePosition::y
+    \readonly
+    The sum of the \c y of the item and its ancestors, truncated; 0 when attached to no item.
+*/
