@@ -636,3 +636,49 @@ void DelegateRecycler::focusInEvent(QFocusEvent *event)
         d->hostedItem->setFocus(true, event->reason());
     }
 }
+
+/*!
+    \qmltype DelegateRecycler
+    \instantiates DelegateRecycler
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-layouts
+    \since org.vesk.quillora 2.4
+    \inherits Item
+    \brief A view delegate that reuses the items it shows instead of creating new ones.
+
+    Instead of creating an item from \l sourceComponent each time the view makes a delegate,
+    it takes an idle one made earlier from the same component and gives it the current
+    \c index, \c model and \c modelData; when the view drops the delegate, the item goes back
+    to the pool. The recycler and its item size each other. The item learns of both moves
+    through the attached signals \c DelegateRecycler.pooled() and \c DelegateRecycler.reused().
+
+    \qml
+    ListView {
+        model: 10000
+        delegate: Q.DelegateRecycler {
+            width: ListView.view.width
+            sourceComponent: Text {
+                text: qsTr("Row %1").arg(index + 1)
+                Q.DelegateRecycler.onReused: console.log("row", index, "shown again")
+            }
+        }
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty Component DelegateRecycler::sourceComponent
+    The component the items come from. Null by default; resetting it lets the item go back
+    to the pool.
+*/
+
+/*!
+    \qmlattachedsignal DelegateRecycler::pooled()
+    Emitted on the item when it was parked in the pool, out of any view.
+*/
+
+/*!
+    \qmlattachedsignal DelegateRecycler::reused()
+    Emitted on the item when it was taken from the pool for a new delegate; \c index and
+    \c model are the new ones.
+*/

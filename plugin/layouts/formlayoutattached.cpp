@@ -109,3 +109,60 @@ FormLayoutAttached *FormLayoutAttached::qmlAttachedProperties(QObject *object)
 {
     return new FormLayoutAttached(object);
 }
+
+/*!
+    \qmltype FormData
+    \instantiates FormLayoutAttached
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-layouts
+    \since org.vesk.quillora 2.3
+    \brief What a FormLayout reads from each of its children: the field's label and options.
+
+    Attached to the children of a FormLayout as \c FormData; not created on its own.
+
+    \qml
+    Q.FormLayout {
+        QQC2.TextField { Q.FormData.label: qsTr("Name:") }
+        Item { Q.FormData.isSection: true; Q.FormData.label: qsTr("Network") }
+        QQC2.SpinBox { Q.FormData.label: qsTr("Port:"); Q.FormData.checkable: true }
+    }
+    \endqml
+*/
+
+/*!
+    \qmlattachedproperty string FormData::label
+    The label shown for the field, or the heading of a section. Empty by default, for none; an
+    "&" marks the mnemonic letter.
+*/
+
+/*!
+    \qmlattachedproperty int FormData::labelAlignment
+    The alignment of the label beside its field, a combination of \c Qt.Align flags: 0 by
+    default, which leaves the alignment to the layout.
+*/
+
+/*!
+    \qmlattachedproperty bool FormData::isSection
+    Whether the child starts a section headed by \l label: \c false by default.
+*/
+
+/*!
+    \qmlattachedproperty bool FormData::checkable
+    Whether the label is a check box that enables the field: \c false by default.
+*/
+
+/*!
+    \qmlattachedproperty bool FormData::checked
+    Whether the check box of a \l checkable label is checked: \c false by default.
+*/
+
+/*!
+    \qmlattachedproperty bool FormData::enabled
+    Whether the label shows as enabled: \c true by default.
+*/
+
+/*!
+    \qmlattachedproperty Item FormData::buddyFor
+    The item the label describes and is aligned with: the child itself by default, or one of
+    its descendants; anything else is ignored.
+*/

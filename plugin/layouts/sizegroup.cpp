@@ -125,3 +125,48 @@ void SizeGroup::adjust(Mode change)
         }
     }
 }
+
+/*!
+    \qmltype SizeGroup
+    \instantiates SizeGroup
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-layouts
+    \since org.vesk.quillora 2.14
+    \brief Makes items in Qt Quick layouts equally wide, tall, or both.
+
+    The largest implicit width (or height) of the group's \l items goes into every item's
+    \c Layout.preferredWidth (or \c Layout.preferredHeight), and follows their implicit sizes
+    as they change, so that buttons in different rows line up.
+
+    \qml
+    ColumnLayout {
+        Q.SizeGroup {
+            mode: Q.SizeGroup.Width
+            items: [okButton, cancelButton]
+        }
+        QQC2.Button { id: okButton; text: qsTr("OK") }
+        QQC2.Button { id: cancelButton; text: qsTr("Cancel and go back") }
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty enumeration SizeGroup::mode
+    Which sizes the group makes equal:
+    \value SizeGroup.None   none (the default): the group writes nothing
+    \value SizeGroup.Width  the preferred widths
+    \value SizeGroup.Height the preferred heights
+    \value SizeGroup.Both   both
+*/
+
+/*!
+    \qmlproperty list<Item> SizeGroup::items
+    \readonly
+    The items of the group, in layouts of Qt Quick Layouts.
+*/
+
+/*!
+    \qmlmethod void SizeGroup::relayout()
+    Writes the largest implicit width and height of the group into every item again, for a
+    change the group cannot see.
+*/
