@@ -606,8 +606,13 @@ void ColumnView::moveItem(int from, int to)
         moved = current + 1;
     }
     if (moved != current) {
+        const QPointer<ColumnView> self(this);
         d->currentIndex = moved;
         Q_EMIT currentIndexChanged();
+        // A handler may have deleted the view.
+        if (!self) {
+            return;
+        }
     }
     requestLayout();
     Q_EMIT contentChildrenChanged();
