@@ -155,7 +155,8 @@ TestCase {
         waitForRendering(page);
         compare(page.title, "About Notes");
         // Taller than the page: it scrolls.
-        const flickable = page.contentChildren[0].contentItem;
+        const flickable = page.flickable;
+        verify(flickable);
         verify(flickable.contentHeight > page.height);
         mouseWheel(page, page.width / 2, page.height / 2, 0, -240);
         tryVerify(() => flickable.contentY > 0);

@@ -71,10 +71,25 @@ TestCase {
         return true;
     }
 
+    // Shown and wholly within the settings' bounds: the row keeps pages it scrolled away from.
+    function inView(item, settings) {
+        if (!item || !shown(item))
+            return false;
+        const pos = item.mapToItem(settings, 0, 0);
+        return pos.x >= 0 && pos.x + item.width <= settings.width;
+    }
+
+    // Scrolled away from: no part of it within the settings' bounds.
+    function outOfView(item, settings) {
+        const pos = item.mapToItem(settings, 0, 0);
+        return pos.x >= settings.width || pos.x + item.width <= 0;
+    }
+
     // The row of a category, once the list has laid it out.
     function category(settings, text) {
-        tryVerify(() => findText(settings, text) !== null, 5000, text);
-        return findText(settings, text);
+        const list = settings.pageRow.get(0);
+        tryVerify(() => findText(list, text) !== null, 5000, text);
+        return findText(list, text);
     }
 
     function test_wide() {
@@ -106,20 +121,22 @@ TestCase {
         verify(shown(general));
         mouseClick(general);
         tryVerify(() => settings.currentPage !== null);
-        verify(!shown(general));
-        verify(shown(findText(settings.currentPage, "Start at login")));
+        tryVerify(() => outOfView(general, settings));
+        tryVerify(() => inView(findText(settings.currentPage, "Start at login"), settings));
         tryCompare(settings.currentPage, "width", 400);
         const back = findText(settings, "Back");
         verify(shown(back));
         mouseClick(back);
-        verify(shown(general));
+        tryVerify(() => inView(general, settings));
         compare(settings.currentPage, null);
         // Escape goes back as well.
         mouseClick(category(settings, "Appearance"));
         tryVerify(() => settings.currentPage && settings.currentPage.title === "Appearance page");
         activate();
         keyClick(Qt.Key_Escape);
-        verify(shown(category(settings, "Appearance")));
+        tryVerify(() => inView(category(settings, "Appearance"), settings), 5000,
+                  "index " + settings.pageRow.currentIndex);
+        compare(settings.currentPage, null);
         // From wide to narrow and back keeps the category.
         settings.width = 1000;
         tryVerify(() => settings.currentPage && settings.currentPage.title === "Appearance page");
