@@ -71,6 +71,9 @@ Q.Page {
         anchors.fill: parent
         focus: true
         defaultColumnWidth: Q.Units.gridUnit * 16
+        // Beside the list there is nothing to go back to.
+        globalToolBar.showNavigationButtons: row.wideMode ? Q.ApplicationHeaderStyle.NoNavigationButtons
+                                                          : Q.ApplicationHeaderStyle.ShowBackButton
         onCurrentIndexChanged: {
             // A narrow row goes back by its header, a swipe or a key: the list is current again.
             if (!root.wideMode && row.depth > 1)

@@ -107,8 +107,10 @@ TestCase {
         mouseClick(category(settings, "Appearance"));
         compare(settings.currentIndex, 2);
         tryVerify(() => settings.currentPage && settings.currentPage.title === "Appearance page");
-        // The list stays.
+        // The list stays, and there is no way back from beside it.
         verify(shown(category(settings, "General")));
+        const back = findText(settings, "Back");
+        verify(!back || !shown(back));
         verify(category(settings, "Appearance").highlighted);
     }
 
