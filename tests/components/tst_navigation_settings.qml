@@ -29,6 +29,23 @@ TestCase {
     }
 
     Component {
+        id: genericPage
+        Q.GenericSettingsPage {
+            width: 500
+            height: 300
+        }
+    }
+    Component {
+        id: tallModule
+        Column {
+            Repeater {
+                model: 30
+                QQC2.CheckBox { text: "Option " + index }
+            }
+        }
+    }
+
+    Component {
         id: settingsComponent
         Q.CategorizedSettings {
             height: 600
@@ -165,5 +182,26 @@ TestCase {
         keyClick(Qt.Key_Return);
         tryVerify(() => settings.currentPage !== null);
         compare(settings.currentPage.title, "General");
+    }
+
+    // The module fills the page's width and scrolls; a module that cannot be loaded leaves
+    // the page empty but titled.
+    function test_genericPage() {
+        const action = createTemporaryQmlObject("import org.vesk.quillora 2.20 as Q; Q.SettingAction { text: \"Behaviour\" }", testCase);
+        const page = createTemporaryObject(genericPage, testCase, { module: tallModule, action: action });
+        waitForRendering(page);
+        compare(page.title, "Behaviour");
+        const option = findText(page, "Option 0");
+        verify(option);
+        compare(option.parent.width, page.width - 2 * page.padding);
+        verify(page.flickable.contentHeight > page.height);
+        mouseWheel(page, page.width / 2, page.height / 2, 0, -240);
+        tryVerify(() => page.flickable.contentY > 0);
+
+        ignoreWarning(new RegExp(".*no/such/module\\.qml.*"));
+        ignoreWarning(new RegExp("GenericSettingsPage: cannot load the settings module .*no/such/module\\.qml"));
+        page.module = "no/such/module.qml";
+        compare(findText(page, "Option 0"), null);
+        compare(page.title, "Behaviour");
     }
 }
