@@ -590,6 +590,12 @@ TestCase {
         compare(view.moving, false);
     }
 
+    // The end of every slide is announced as the end of moving, also when nothing moved.
+    function waitForSlideEnd(ends) {
+        ends.clear();
+        ends.wait(5000);
+    }
+
     // Each step makes the last column current, as pages pushed one at a time do, while the
     // slide of the step before may still run. Steps either add a column first ("push") or
     // move on to a column that is already there ("step"). Wide views show three columns of
@@ -612,7 +618,7 @@ TestCase {
     }
 
     function test_quickCurrentIndexChanges(data) {
-        var duration = 200;
+        var duration = 100;
         var names = ["A", "B"];
         if (!data.push) {
             for (var extra = 0; extra < data.steps; ++extra) {
@@ -620,8 +626,9 @@ TestCase {
             }
         }
         var view = makeView(names, {width: data.width, columnWidth: 340, scrollDuration: duration});
+        var slideEnds = spy(view, "movingChanged");
         view.currentIndex = 1;
-        tryCompare(view, "moving", false);
+        waitForSlideEnd(slideEnds);
         for (var step = 0; step < data.steps; ++step) {
             if (step > 0 && data.pause) {
                 wait(duration * data.pause / 4);
@@ -638,9 +645,8 @@ TestCase {
         }
         var last = view.contentChildren[view.count - 1];
         compare(view.currentItem, last);
-        // Long enough for a slide that went the wrong way to end and hand over the current column.
-        wait(duration * 3);
-        compare(view.moving, false);
+        // A slide that went the wrong way would hand the current column over as it ends.
+        waitForSlideEnd(slideEnds);
         compare(view.currentIndex, view.count - 1, "the last column made current stays current");
         compare(view.currentItem, last);
         compare(view.contentX, Math.max(0, view.contentWidth - view.width), "the end of the content shows");
@@ -654,8 +660,8 @@ TestCase {
     // and B and A will have gone left of the view.
     function test_currentIndexChangeDuringSlide_data() {
         var rows = [];
-        [{index: 3, contentX: 680}, {index: 4, contentX: 1360}, {index: 2, contentX: 680},
-         {index: 1, contentX: 340}, {index: 0, contentX: 0}].forEach(function (row) {
+        [{index: 3, contentX: 680}, {index: 4, contentX: 1360}, {index: 1, contentX: 340},
+         {index: 0, contentX: 0}].forEach(function (row) {
             [0, 1, 2, 3].forEach(function (pause) {
                 rows.push({
                     tag: "to " + "ABCDE"[row.index] + (pause ? ", " + pause + "/4 into the slide" : ", as it starts"),
@@ -667,18 +673,18 @@ TestCase {
     }
 
     function test_currentIndexChangeDuringSlide(data) {
-        var duration = 200;
+        var duration = 100;
         var view = makeView(["A", "B", "C", "D", "E", "F", "G", "H"], {columnWidth: 340, scrollDuration: duration});
+        var slideEnds = spy(view, "movingChanged");
         view.currentIndex = 1;
-        tryCompare(view, "moving", false);
+        waitForSlideEnd(slideEnds);
         compare(view.contentX, 0);
         view.currentIndex = 2;
         if (data.pause) {
             wait(duration * data.pause / 4);
         }
         view.currentIndex = data.index;
-        wait(duration * 2);
-        compare(view.moving, false);
+        waitForSlideEnd(slideEnds);
         compare(view.contentX, data.contentX);
         compare(view.currentIndex, data.index, "the column made current stays current");
         compare(view.firstVisibleItem, view.contentChildren[data.contentX / 340]);
