@@ -58,6 +58,7 @@ public:
         , supportsIconColoring(false)
         , ownsData(false)
         , silentBelow(false)
+        , constructing(true)
         , colorSet(PlatformTheme::Window)
         , colorGroup(PlatformTheme::Normal)
     {
@@ -136,6 +137,8 @@ public:
     // Whether every theme that the last descendant refresh reached resolved without a sound,
     // and so did the subtrees below them (see resolve()).
     bool silentBelow : 1;
+    // Set until the constructor returns: nothing can have read a colour of the theme yet.
+    bool constructing : 1;
     // The requested set and group; the reported ones are those of the record.
     uint colorSet : 4;
     uint colorGroup : 4;
@@ -146,10 +149,11 @@ PlatformTheme::PlatformTheme(QObject *parent)
     , d(std::make_unique<Private>())
 {
     if (auto item = qobject_cast<QQuickItem *>(parent)) {
-        connect(item, &QQuickItem::windowChanged, this, &PlatformTheme::resolveThemeData);
-        connect(item, &QQuickItem::parentChanged, this, &PlatformTheme::resolveThemeData);
+        connect(item, &QQuickItem::windowChanged, this, &PlatformTheme::resolveForWindow);
+        connect(item, &QQuickItem::parentChanged, this, &PlatformTheme::resolveForParent);
     }
     resolveThemeData();
+    d->constructing = false;
 }
 
 PlatformTheme::~PlatformTheme()
@@ -613,7 +617,12 @@ bool PlatformTheme::event(QEvent *event)
             Q_EMIT colorGroupChanged(ColorGroup(after->colorGroup()));
             Q_EMIT defaultFontChanged(after->defaultFont());
             Q_EMIT smallFontChanged(after->smallFont());
-            scheduleColorsNotification();
+            // A new theme that takes an ancestor's record shows the colours that its first
+            // reader will read anyway: telling it again would only re-evaluate every colour
+            // binding of the item. A record of its own starts out different, and says so.
+            if (!d->constructing || changed->before || d->ownsData) {
+                scheduleColorsNotification();
+            }
         }
         return true;
     }
@@ -641,6 +650,26 @@ bool PlatformTheme::event(QEvent *event)
 
 void PlatformTheme::resolveThemeData()
 {
+    resolve(nullptr);
+}
+
+void PlatformTheme::resolveForParent()
+{
+    // A destroyed item takes its children out of the item tree one by one: a theme that goes
+    // with it has nothing left to show, and neither have the themes below it.
+    if (goesWithDestroyedItem(parent())) {
+        return;
+    }
+    resolve(nullptr);
+}
+
+void PlatformTheme::resolveForWindow()
+{
+    // A window change moves no item: a theme that owns its record and does not inherit would
+    // only confirm what it has, and what its descendants inherit stays as it is.
+    if ((!d->inherit && d->ownsData) || goesWithDestroyedItem(parent())) {
+        return;
+    }
     resolve(nullptr);
 }
 

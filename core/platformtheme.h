@@ -221,6 +221,9 @@ private:
     struct RefreshStep;
 
     void resolveThemeData();
+    // The same for the item's parent and window changes, skipping what cannot change.
+    void resolveForParent();
+    void resolveForWindow();
     // The resolve itself; @p sweep is the descendant refresh that asks for it, if any.
     void resolve(RefreshSweep *sweep);
     // Whether the record this theme uses is its own: only then do theme-side changes count.

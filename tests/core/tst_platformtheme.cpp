@@ -1499,6 +1499,144 @@ private Q_SLOTS:
         QCOMPARE(aLog.names, QStringList{});
         qobject_cast<QQuickItem *>(t.nodes.value("root"))->setParentItem(nullptr);
     }
+
+    // A theme that does not inherit has nothing to take from a new window: entering one, it
+    // confirms its record once, for the parent change, and the themes below it stay silent.
+    void nonInheritingThemeIgnoresWindowChanges()
+    {
+        Tree t;
+        t.ownerAndSharer();
+        PlatformTheme *root = t.theme("root");
+        PlatformTheme *a = t.theme("a");
+        root->setInherit(false);
+        settle();
+        SignalLog rootLog(root);
+        SignalLog aLog(a);
+
+        QQuickWindow window;
+        auto rootItem = qobject_cast<QQuickItem *>(t.nodes.value("root"));
+        rootItem->setParentItem(window.contentItem());
+        QCOMPARE(rootItem->window(), &window);
+        settle();
+        const QStringList resolved{"colorSetChanged", "colorGroupChanged", "defaultFontChanged", "smallFontChanged"};
+        QCOMPARE(rootLog.names, resolved + QStringList({"paletteChanged", "colorsChanged"}));
+        QCOMPARE(aLog.names, QStringList{});
+        QCOMPARE(t.owner("root"), QStringLiteral("root"));
+        QCOMPARE(t.owner("a"), QStringLiteral("root"));
+        rootItem->setParentItem(nullptr);
+    }
+
+    // root -> a -> b -> c, b not inheriting, and a kept item shown in b but owned by nothing
+    // of the tree. Deleting root at once takes every record of the tree with it; the kept
+    // item's theme, which outlives it, keeps b's record and moves on when it is shown again.
+    void subtreeDestroyedAtOnce_data()
+    {
+        QTest::addColumn<bool>("inWindow");
+        QTest::newRow("no window") << false;
+        QTest::newRow("in a window") << true;
+    }
+
+    void subtreeDestroyedAtOnce()
+    {
+        QFETCH(bool, inWindow);
+
+        QQuickWindow window;
+        Tree t;
+        t.item("other");
+        QQuickItem *root = t.item("root");
+        t.item("a", "root");
+        t.item("b", "a");
+        t.item("c", "b");
+        t.object("d", "c");
+        QQuickItem *kept = t.item("kept");
+        kept->setParentItem(qobject_cast<QQuickItem *>(t.nodes.value("b")));
+        if (inWindow) {
+            root->setParentItem(window.contentItem());
+        }
+        t.theme("other");
+        t.theme("root");
+        t.theme("a");
+        // Before the kept item's theme: the refresh that moves descendants to b's new record
+        // follows QObject children, and the kept item is none of b's.
+        t.theme("b")->setInherit(false);
+        for (const char *name : {"c", "d", "kept"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        QCOMPARE(t.owner("c"), QStringLiteral("b"));
+        QCOMPARE(t.owner("d"), QStringLiteral("b"));
+        QCOMPARE(t.owner("kept"), QStringLiteral("b"));
+        const std::weak_ptr<PlatformThemeData> rootRecord = recordOf(t.theme("root"));
+        const std::weak_ptr<PlatformThemeData> bRecord = recordOf(t.theme("b"));
+
+        t.roots.removeOne(root);
+        delete root;
+        for (const char *name : {"root", "a", "b", "c", "d"}) {
+            t.nodes.remove(QString::fromLatin1(name));
+        }
+        settle();
+        QVERIFY(rootRecord.expired());
+        QCOMPARE(kept->parentItem(), nullptr);
+        QCOMPARE(t.owner("kept"), QStringLiteral("gone"));
+        QCOMPARE(bRecord.lock()->sharingThemes(), QVector<PlatformTheme *>{t.theme("kept")});
+
+        kept->setParentItem(qobject_cast<QQuickItem *>(t.nodes.value("other")));
+        settle();
+        QCOMPARE(t.owner("kept"), QStringLiteral("other"));
+        QVERIFY(bRecord.expired());
+    }
+
+    // A new theme whose colours are those its first reader sees anyway sends no colours
+    // notification; one whose colours differ from that, or change right away, does.
+    void creationNotifiesOnlyChangedColours_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QStringList>("expectedSignals");
+
+        const QStringList notified{"paletteChanged", "colorsChanged"};
+        QTest::newRow("under an owner") << "root" << 0 << QStringList{};
+        QTest::newRow("under an unthemed item below an owner") << "plain" << 0 << QStringList{};
+        QTest::newRow("without a themed ancestor") << "" << 0 << notified;
+        QTest::newRow("under an owner, custom colour at once") << "root" << 1 << notified;
+        QTest::newRow("under an owner that changes a colour at once") << "root" << 2 << notified;
+        QTest::newRow("under an owner, not inheriting at once") << "root" << 3 << notified;
+    }
+
+    void creationNotifiesOnlyChangedColours()
+    {
+        QFETCH(QString, parent);
+        QFETCH(int, change);
+        QFETCH(QStringList, expectedSignals);
+
+        Tree t;
+        t.item("root");
+        t.item("plain", "root");
+        PlatformTheme *root = t.theme("root");
+        settle();
+        t.item("new", parent);
+        PlatformTheme *theme = t.theme("new");
+        SignalLog log(theme);
+        switch (change) {
+        case 1:
+            theme->setCustomTextColor(QColor("#123456"));
+            break;
+        case 2:
+            root->setCustomTextColor(QColor("#123456"));
+            break;
+        case 3:
+            theme->setInherit(false);
+            log.names.clear();
+            break;
+        }
+        settle();
+        QCOMPARE(log.names, expectedSignals);
+        if (!parent.isEmpty() && change == 0) {
+            QCOMPARE(t.owner("new"), QStringLiteral("root"));
+            QCOMPARE(hex(theme->textColor()), hex(root->textColor()));
+            QVERIFY(theme->textColor().isValid());
+        }
+    }
 };
 
 QUILLORA_TEST_MAIN(tst_PlatformTheme)
