@@ -1155,6 +1155,51 @@ private Q_SLOTS:
         QCOMPARE(log.take(), seenInside);
     }
 
+    // r -> a, b. The three notifications are asked for one after the other and other code's
+    // work after them; a nested loop started by the first runs the other two before that work.
+    void nestedLoopRunsLaterUpdatesBeforeLaterWork_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("invokeMethod") << int(QueuedWork::InvokeMethod);
+        QTest::newRow("queued signal") << int(QueuedWork::QueuedSignal);
+        QTest::newRow("posted event") << int(QueuedWork::PostedEvent);
+    }
+
+    void nestedLoopRunsLaterUpdatesBeforeLaterWork()
+    {
+        QFETCH(int, kind);
+
+        Tree t;
+        t.item("r");
+        t.item("a", "r");
+        t.item("b", "r");
+        for (const char *name : {"r", "a", "b"}) {
+            t.theme(QString::fromLatin1(name));
+        }
+        settle();
+        SequenceLog log;
+        for (const char *name : {"r", "a", "b"}) {
+            log.watch(t.theme(QString::fromLatin1(name)));
+        }
+        QueuedWork work(&log.entries);
+        bool nested = false;
+        QStringList seenInside;
+        connect(t.theme("r"), &PlatformTheme::colorsChanged, this, [&] {
+            if (!nested) {
+                nested = true;
+                QCoreApplication::sendPostedEvents();
+                seenInside = log.entries;
+            }
+        });
+
+        t.theme("r")->setCustomTextColor(QColor("#ff0000"));
+        work.queue(QueuedWork::Kind(kind));
+        turn();
+        QCOMPARE(seenInside, (QStringList{"r colorsChanged", "a colorsChanged", "b colorsChanged", "queued work"}));
+        settle();
+        QCOMPARE(log.take(), seenInside);
+    }
+
     // top -> r -> a, b, u -> c, d, with u unthemed and the others sharing top's record. r starts
     // owning a record, and its refresh moves a, b, c and d to it; a handler of one of them
     // deletes something the refresh has yet to reach, or has passed. The refresh goes on with
