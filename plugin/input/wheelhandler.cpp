@@ -688,3 +688,105 @@ bool WheelHandler::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+/*!
+    \qmltype WheelHandler
+    \instantiates WheelHandler
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-input
+    \since org.vesk.quillora 2.9
+    \brief Takes over wheel and keyboard scrolling of a Flickable or ListView.
+
+    Scrolls its \l target by steps of 20 pixels per wheel scroll line of the system (3 lines,
+    60 pixels, by default), a page per notch with Control or Shift held, sideways with Alt,
+    always to whole device pixels; with \l keyNavigationEnabled the arrows, Page Up and Page
+    Down, Home and End scroll too. Qt Quick 2.14 and later have a pointer handler of the same
+    name, so import the module with a qualifier and write \c Q.WheelHandler.
+
+    \qml
+    ListView {
+        id: view
+        model: 100
+        delegate: Text { text: qsTr("Row %1").arg(index + 1) }
+        Q.WheelHandler { target: view; keyNavigationEnabled: true }
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty Item WheelHandler::target
+    The \l Flickable to scroll; anything that is not a Flickable is refused. Null by default.
+*/
+
+/*!
+    \qmlproperty real WheelHandler::verticalStepSize
+    The pixels one wheel notch scrolls vertically: 20 per wheel scroll line of the system until
+    set; resetting it (\c undefined) follows the system again.
+*/
+
+/*!
+    \qmlproperty real WheelHandler::horizontalStepSize
+    The pixels one wheel notch scrolls sideways: 20 per wheel scroll line of the system until
+    set; resetting it (\c undefined) follows the system again. Horizontal steps are whole
+    pixels.
+*/
+
+/*!
+    \qmlproperty flags WheelHandler::pageScrollModifiers
+    With any of these keys held, a notch scrolls a page: \c{Qt.ControlModifier |
+    Qt.ShiftModifier} by default.
+*/
+
+/*!
+    \qmlproperty bool WheelHandler::filterMouseEvents
+    Whether the handler switches the target's scroll bars between mouse and touch use and keeps
+    real mouse drags off the target: \c false by default.
+*/
+
+/*!
+    \qmlproperty bool WheelHandler::keyNavigationEnabled
+    Whether the arrows, Page Up, Page Down, Home and End scroll the target while it has focus:
+    \c false by default.
+*/
+
+/*!
+    \qmlproperty bool WheelHandler::blockTargetWheel
+    Whether wheel events are kept from the target even when they do not scroll it: \c true by
+    default.
+*/
+
+/*!
+    \qmlproperty bool WheelHandler::scrollFlickableTarget
+    Whether wheel events scroll the target: \c true by default. When \c false only the
+    \l wheel signal reports them.
+*/
+
+/*!
+    \qmlsignal WheelHandler::wheel(WheelEvent wheel)
+    Emitted for each wheel event before the handler scrolls; setting \c accepted of \a wheel
+    to \c true leaves the event to the handler of the signal.
+*/
+
+/*!
+    \qmlmethod bool WheelHandler::scrollUp(real stepSize)
+    Scrolls the target up by \a stepSize pixels, or by \l verticalStepSize when it is negative
+    or left out. Returns whether the content moved.
+*/
+
+/*!
+    \qmlmethod bool WheelHandler::scrollDown(real stepSize)
+    Scrolls the target down by \a stepSize pixels, or by \l verticalStepSize when it is
+    negative or left out. Returns whether the content moved.
+*/
+
+/*!
+    \qmlmethod bool WheelHandler::scrollLeft(real stepSize)
+    Scrolls the target left by \a stepSize pixels, or by \l horizontalStepSize when it is
+    negative or left out. Returns whether the content moved.
+*/
+
+/*!
+    \qmlmethod bool WheelHandler::scrollRight(real stepSize)
+    Scrolls the target right by \a stepSize pixels, or by \l horizontalStepSize when it is
+    negative or left out. Returns whether the content moved.
+*/

@@ -88,3 +88,49 @@ bool InputMethod::willShowOnActive() const
     const VirtualKeyboardWatcher *watcher = VirtualKeyboardWatcher::self();
     return watcher && watcher->willShowOnActive();
 }
+
+/*!
+    \qmltype InputMethod
+    \instantiates InputMethod
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-input
+    \since org.vesk.quillora 2.19
+    \brief The on-screen keyboard, as the platform reports it.
+
+    A singleton. Writes from QML stay with this object; the platform's own state is only
+    reported.
+
+    \qml
+    Item {
+        anchors.bottomMargin: Q.InputMethod.visible ? Q.Units.gridUnit * 10 : 0
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty bool InputMethod::available
+    \readonly
+    Whether the platform has an on-screen keyboard.
+*/
+
+/*!
+    \qmlproperty bool InputMethod::enabled
+    Whether the on-screen keyboard is enabled, as the platform reports it until written.
+*/
+
+/*!
+    \qmlproperty bool InputMethod::active
+    Whether the on-screen keyboard is active, as the platform reports it until written.
+*/
+
+/*!
+    \qmlproperty bool InputMethod::visible
+    \readonly
+    Whether the on-screen keyboard shows.
+*/
+
+/*!
+    \qmlproperty bool InputMethod::willShowOnActive
+    \readonly
+    Whether the on-screen keyboard shows when a text field gets focus.
+*/

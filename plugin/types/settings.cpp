@@ -183,3 +183,78 @@ bool Settings::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+/*!
+    \qmltype Settings
+    \instantiates Settings
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-theme
+    \since org.vesk.quillora 2.0
+    \brief What QML needs to know about the platform: tablet mode, touch, style and versions.
+
+    A singleton. Choose a layout by the window's width rather than by \l isMobile or
+    \l tabletMode, and hover affordances by the input actually in use.
+
+    \qml
+    Q.Label {
+        text: qsTr("Style: %1").arg(Q.Settings.style)
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty bool Settings::tabletModeAvailable
+    \readonly
+    Whether the system can switch between tablet and desktop mode.
+*/
+
+/*!
+    \qmlproperty bool Settings::isMobile
+    \readonly
+    Whether the application runs on a phone or tablet platform.
+*/
+
+/*!
+    \qmlproperty bool Settings::tabletMode
+    \readonly
+    Whether the system is in tablet mode, with touch as the main input.
+*/
+
+/*!
+    \qmlproperty bool Settings::hasPlatformMenuBar
+    \readonly
+    Whether the platform shows a menu bar of its own, outside the window.
+*/
+
+/*!
+    \qmlproperty bool Settings::hasTransientTouchInput
+    \readonly
+    Whether the last input came from touch, or touch is the only input (tablet mode).
+*/
+
+/*!
+    \qmlproperty string Settings::style
+    \readonly
+    The name of the style in use.
+*/
+
+/*!
+    \qmlproperty int Settings::mouseWheelScrollLines
+    \readonly
+    The lines one wheel notch scrolls, from the desktop's shared settings (\c WheelScrollLines
+    in group \c{[Vesk]} of \c veskglobals in the user's configuration directory): 3 when absent,
+    at least 1.
+*/
+
+/*!
+    \qmlproperty list<string> Settings::information
+    \readonly
+    The framework, windowing system and Qt versions, one translated line each, for about pages
+    and bug reports.
+*/
+
+/*!
+    \qmlproperty var Settings::applicationWindowIcon
+    \readonly
+    The application's window icon, or undefined without one.
+*/
