@@ -333,3 +333,72 @@ void MnemonicAttached::windowKeyEvent(QKeyEvent *event)
     d->active = pressed;
     Q_EMIT activeChanged();
 }
+
+/*!
+    \qmltype MnemonicData
+    \instantiates MnemonicAttached
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-input
+    \since org.vesk.quillora 2.3
+    \brief A keyboard mnemonic for a control that no other control of the process has.
+
+    Attached to a control as \c MnemonicData. Set \l label (an "&" asks for the letter after
+    it) and \l controlType; the control shows \l richTextLabel as styled text, which underlines
+    the letter while Alt is held, and binds a \l Shortcut to \l sequence. Menu items and dialog
+    buttons win a contested letter over other controls, which move to their next-best one.
+
+    \qml
+    QQC2.Button {
+        id: button
+        Q.MnemonicData.label: qsTr("&Open")
+        Q.MnemonicData.controlType: Q.MnemonicData.ActionElement
+        contentItem: Text { text: button.Q.MnemonicData.richTextLabel; textFormat: Text.StyledText }
+        Shortcut { sequence: button.Q.MnemonicData.sequence; onActivated: button.clicked() }
+    }
+    \endqml
+*/
+
+/*!
+    \qmlattachedproperty string MnemonicData::label
+    The label as the control shows it, possibly with an "&" before the preferred letter.
+    Empty by default.
+*/
+
+/*!
+    \qmlattachedproperty string MnemonicData::richTextLabel
+    \readonly
+    The label for display as styled text: plain, with the mnemonic letter underlined while
+    \l active.
+*/
+
+/*!
+    \qmlattachedproperty string MnemonicData::mnemonicLabel
+    \readonly
+    The label without its "&" markers.
+*/
+
+/*!
+    \qmlattachedproperty bool MnemonicData::enabled
+    Whether the control takes part in mnemonics: \c true by default.
+*/
+
+/*!
+    \qmlattachedproperty enumeration MnemonicData::controlType
+    What kind of control the label belongs to; more important kinds win contested letters:
+    \value MnemonicData.ActionElement    a button or other action
+    \value MnemonicData.DialogButton     a button of a dialog's button box
+    \value MnemonicData.MenuItem         an item of a menu
+    \value MnemonicData.FormLabel        the label of a form field
+    \value MnemonicData.SecondaryControl any other control (the default)
+*/
+
+/*!
+    \qmlattachedproperty keysequence MnemonicData::sequence
+    \readonly
+    The reserved sequence, Alt plus the chosen letter; empty when the control has none.
+*/
+
+/*!
+    \qmlattachedproperty bool MnemonicData::active
+    Whether the underlined label shows: while Alt is held, or when set from QML.
+*/
