@@ -32,6 +32,14 @@ Q.RouterWindow {
         { name: "lists", title: qsTr("Lists"), source: "pages/ListsPage.qml" },
         { name: "shell", title: qsTr("Shell"), source: "pages/ShellPage.qml" },
     ]
+    // The icon of each page in the drawer, which shows the icons alone when collapsed to a rail.
+    readonly property var pageIcons: ({
+        basics: "document-edit", theme: "configure", columns: "go-next", scrolling: "go-down",
+        mnemonics: "edit-copy", toolbar: "overflow-menu", longlist: "view-refresh", shadows: "view-hidden",
+        icons: "image-png", colours: "view-visible", routing: "go-home", forms: "document-save",
+        dialogs: "emblem-information", tabs: "application-menu", about: "help-about", cards: "document-open",
+        content: "emblem-positive", lists: "list-add", shell: "media-playback-start"
+    })
     readonly property string firstPage: window.pages.some(p => p.name === window.initialPage)
                                         ? window.initialPage : window.pages[0].name
     // The route of a page: the gallery's wrapper page, told which file to show.
@@ -62,6 +70,7 @@ Q.RouterWindow {
         Q.Action {
             id: pageAction
             property string name
+            icon.name: window.pageIcons[pageAction.name] || ""
             // Marks the current page; not checkable, so that triggering it cannot unmark it.
             checked: window.currentPage === pageAction.name
             onTriggered: window.router.navigateToRoute(window.routeFor(pageAction.name))
