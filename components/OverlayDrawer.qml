@@ -213,7 +213,11 @@ QQC2.Drawer {
         property real collapse: root.collapsible && root.collapsed ? 1 : 0
 
         function animateCollapse() {
-            widthAnimation.to = root.collapsible && root.collapsed ? 1 : 0;
+            const to = root.collapsible && root.collapsed ? 1 : 0;
+            if (__p.collapse === to && !widthAnimation.running) {
+                return;
+            }
+            widthAnimation.to = to;
             widthAnimation.restart();
         }
 

@@ -170,19 +170,28 @@ TestCase {
         tryVerify(function() { return window.pageStack.currentItem !== null; });
         const global = window.globalDrawer;
 
-        // A sidebar beside the page stack, which gives it room.
+        // A sidebar beside the page stack, which gives it room. It is part of the window's
+        // layout: there as soon as the window has its size, without sliding in or growing.
         compare(global.modal, false);
-        tryCompare(global, "position", 1);
+        compare(global.position, 1);
+        verify(!global.animating, "the sidebar is still animating");
+        compare(global.width, Q.Units.gridUnit * 16);
         compare(global.Q.Theme.colorSet, Q.Theme.Window);
         const stackLeft = function() { return window.pageStack.mapToItem(null, 0, 0).x; };
         tryVerify(function() { return Math.abs(stackLeft() - global.width) < 1; }, 1000,
                   "the page stack starts at " + stackLeft() + ", the sidebar is " + global.width + " wide");
 
         // Collapsed to a rail, it leaves the page stack more room.
+        const expandedWidth = global.width;
         global.collapsed = true;
+        verify(global.animating, "collapsing animates the width");
         tryCompare(global, "width", global.collapsedSize);
         tryVerify(function() { return Math.abs(stackLeft() - global.collapsedSize) < 1; }, 1000,
                   "the page stack follows the rail: " + stackLeft());
+        global.collapsed = false;
+        tryCompare(global, "width", expandedWidth);
+        global.collapsed = true;
+        tryCompare(global, "width", global.collapsedSize);
 
         // The header shows the contextual actions on a wide window: no handle or swipe for them.
         compare(window.contextDrawer.interactive, false);
