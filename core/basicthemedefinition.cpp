@@ -90,3 +90,300 @@ void BasicThemeDefinition::syncToQml(PlatformTheme *object)
 }
 
 } // namespace Quillora
+
+/*!
+    \qmltype BasicThemeDefinition
+    \instantiates Quillora::BasicThemeDefinition
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-theme
+    \since org.vesk.quillora 2.16
+    \brief The colours and fonts of the basic theme, which applies when no style plug-in does.
+
+    A style restyles the basic theme with a \c Theme.qml whose root is a BasicThemeDefinition.
+    Its plain colour properties are those of the Window colour set; the prefixed ones
+    (\c button..., \c view..., \c selection..., \c tooltip..., \c complementary...,
+    \c header...) those of the other sets (see \l {Theme::colorSet}{Theme.colorSet}). Every
+    write re-applies all basic themes, and \l sync lets the file style each item whose theme
+    changed.
+
+    \qml
+    import QtQuick 2.15
+    import org.vesk.quillora 2.20 as Q
+
+    Q.BasicThemeDefinition {
+        highlightColor: "#8e44ad"
+        viewBackgroundColor: "#ffffff"
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::textColor
+    The \l {Theme::textColor}{Theme.textColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#31363b" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::disabledTextColor
+    The \l {Theme::disabledTextColor}{Theme.disabledTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#9931363b" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::highlightColor
+    The \l {Theme::highlightColor}{Theme.highlightColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::highlightedTextColor
+    The \l {Theme::highlightedTextColor}{Theme.highlightedTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#eff0fa" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::backgroundColor
+    The \l {Theme::backgroundColor}{Theme.backgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#eff0f1" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::alternateBackgroundColor
+    The \l {Theme::alternateBackgroundColor}{Theme.alternateBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#bdc3c7" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::focusColor
+    The \l {Theme::focusColor}{Theme.focusColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::hoverColor
+    The \l {Theme::hoverColor}{Theme.hoverColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::activeTextColor
+    The \l {Theme::activeTextColor}{Theme.activeTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#0176D3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::activeBackgroundColor
+    The \l {Theme::activeBackgroundColor}{Theme.activeBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#0176D3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::linkColor
+    The \l {Theme::linkColor}{Theme.linkColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::linkBackgroundColor
+    The \l {Theme::linkBackgroundColor}{Theme.linkBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::visitedLinkColor
+    The \l {Theme::visitedLinkColor}{Theme.visitedLinkColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::visitedLinkBackgroundColor
+    The \l {Theme::visitedLinkBackgroundColor}{Theme.visitedLinkBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::negativeTextColor
+    The \l {Theme::negativeTextColor}{Theme.negativeTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#DA4453" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::negativeBackgroundColor
+    The \l {Theme::negativeBackgroundColor}{Theme.negativeBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#DA4453" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::neutralTextColor
+    The \l {Theme::neutralTextColor}{Theme.neutralTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#F67400" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::neutralBackgroundColor
+    The \l {Theme::neutralBackgroundColor}{Theme.neutralBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#F67400" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::positiveTextColor
+    The \l {Theme::positiveTextColor}{Theme.positiveTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#27AE60" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::positiveBackgroundColor
+    The \l {Theme::positiveBackgroundColor}{Theme.positiveBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#27AE60" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::buttonTextColor
+    The text of the Button colour set: \c "#31363b" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::buttonBackgroundColor
+    The background of the Button colour set: \c "#eff0f1" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::buttonAlternateBackgroundColor
+    The alternate background of the Button colour set: \c "#bdc3c7" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::buttonHoverColor
+    The hover colour of the Button colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::buttonFocusColor
+    The focus colour of the Button colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::viewTextColor
+    The text of the View colour set: \c "#31363b" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::viewBackgroundColor
+    The background of the View colour set: \c "#fcfcfc" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::viewAlternateBackgroundColor
+    The alternate background of the View colour set: \c "#eff0f1" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::viewHoverColor
+    The hover colour of the View colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::viewFocusColor
+    The focus colour of the View colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::selectionTextColor
+    The text of the Selection colour set: \c "#eff0fa" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::selectionBackgroundColor
+    The background of the Selection colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::selectionAlternateBackgroundColor
+    The alternate background of the Selection colour set: \c "#1d99f3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::selectionHoverColor
+    The hover colour of the Selection colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::selectionFocusColor
+    The focus colour of the Selection colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::tooltipTextColor
+    The text of the Tooltip colour set: \c "#eff0f1" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::tooltipBackgroundColor
+    The background of the Tooltip colour set: \c "#31363b" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::tooltipAlternateBackgroundColor
+    The alternate background of the Tooltip colour set: \c "#4d4d4d" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::tooltipHoverColor
+    The hover colour of the Tooltip colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::tooltipFocusColor
+    The focus colour of the Tooltip colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::complementaryTextColor
+    The text of the Complementary colour set: \c "#eff0f1" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::complementaryBackgroundColor
+    The background of the Complementary colour set: \c "#31363b" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::complementaryAlternateBackgroundColor
+    The alternate background of the Complementary colour set: \c "#3b4045" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::complementaryHoverColor
+    The hover colour of the Complementary colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::complementaryFocusColor
+    The focus colour of the Complementary colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::headerTextColor
+    The text of the Header colour set: \c "#232629" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::headerBackgroundColor
+    The background of the Header colour set: \c "#e3e5e7" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::headerAlternateBackgroundColor
+    The alternate background of the Header colour set: \c "#eff0f1" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::headerHoverColor
+    The hover colour of the Header colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \qmlproperty color BasicThemeDefinition::headerFocusColor
+    The focus colour of the Header colour set: \c "#93cee9" by default.
+*/
+
+/*!
+    \qmlproperty font BasicThemeDefinition::defaultFont
+    The font of ordinary text: the application font, by default.
+*/
+
+/*!
+    \qmlproperty font BasicThemeDefinition::smallFont
+    The font of captions and secondary text: the application font, smaller, by default.
+*/
+
+/*!
+    \qmlsignal BasicThemeDefinition::changed()
+    Emitted when any colour or font of the definition changes.
+*/
+
+/*!
+    \qmlsignal BasicThemeDefinition::sync(Item object)
+    Emitted for \a object when the colours of its attached theme change, so that the theme
+    file can style it.
+*/

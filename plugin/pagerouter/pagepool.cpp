@@ -359,3 +359,103 @@ void PagePool::clear()
     Q_EMIT itemsChanged();
     Q_EMIT urlsChanged();
 }
+
+/*!
+    \qmltype PagePool
+    \instantiates PagePool
+    \inqmlmodule org.vesk.quillora
+    \ingroup quillora-columnview
+    \since org.vesk.quillora 2.11
+    \brief Loads pages by URL and keeps one live page per URL, so that going back reuses it.
+
+    While \l cachePages is on, a page loaded from a URL stays in the pool and comes back the
+    next time the URL is asked for; cached pages belong to the pool. Without caching the pool
+    keeps only the compiled components and leaves the pages to the script engine.
+    PagePoolAction pushes pages from a pool.
+
+    \qml
+    Q.PagePool { id: pool }
+
+    Q.PagePoolAction {
+        text: qsTr("Settings")
+        pagePool: pool
+        page: "SettingsPage.qml"
+    }
+    \endqml
+*/
+
+/*!
+    \qmlproperty url PagePool::lastLoadedUrl
+    \readonly
+    The URL of the page loaded last.
+*/
+
+/*!
+    \qmlproperty Item PagePool::lastLoadedItem
+    \readonly
+    The page loaded last; null before the first.
+*/
+
+/*!
+    \qmlproperty list<Item> PagePool::items
+    \readonly
+    The pages the pool holds.
+*/
+
+/*!
+    \qmlproperty list<url> PagePool::urls
+    \readonly
+    The URLs of the pages the pool holds.
+*/
+
+/*!
+    \qmlproperty bool PagePool::cachePages
+    Whether the pool keeps the pages it loads: \c true by default.
+*/
+
+/*!
+    \qmlmethod Item PagePool::loadPage(string url, function callback)
+    Returns the page at \a url, loaded or taken from the pool. With a function as \a callback
+    the page is passed to it instead, once loaded, and null is returned.
+*/
+
+/*!
+    \qmlmethod Item PagePool::loadPageWithProperties(string url, object properties, function callback)
+    As loadPage(), giving a newly created page of \a url the initial \a properties; with
+    \a callback, the page is passed to it.
+*/
+
+/*!
+    \qmlmethod url PagePool::urlForPage(Item item)
+    Returns the URL that the pool's page \a item was loaded from; empty for another item.
+*/
+
+/*!
+    \qmlmethod Item PagePool::pageForUrl(url url)
+    Returns the pool's page of \a url; null when it holds none.
+*/
+
+/*!
+    \qmlmethod bool PagePool::contains(var page)
+    Returns whether the pool holds \a page, given as an item or as a URL string.
+*/
+
+/*!
+    \qmlmethod void PagePool::deletePage(var page)
+    Removes \a page, given as an item or as a URL string, from the pool and destroys it.
+*/
+
+/*!
+    \qmlmethod url PagePool::resolvedUrl(string file)
+    Returns \a file resolved against the pool's QML context, unless it has a scheme.
+*/
+
+/*!
+    \qmlmethod bool PagePool::isLocalUrl(url url)
+    Returns whether \a url is local: a file, a \c qrc URL or one without a scheme.
+*/
+
+/*!
+    \qmlmethod void PagePool::clear()
+    Removes every page from the pool and destroys the pages it owns.
+*/
