@@ -119,102 +119,127 @@ void BasicThemeDefinition::syncToQml(PlatformTheme *object)
 
 /*!
     \qmlproperty color BasicThemeDefinition::textColor
-    The \l {Theme::textColor}{Theme.textColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#31363b" by default.
+    The \l {Theme::textColor}{Theme.textColor} of the Window colour set, and of the sets
+    that have no colour of their own for it: \c "#31363b" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::disabledTextColor
-    The \l {Theme::disabledTextColor}{Theme.disabledTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#9931363b" by default.
+    The \l {Theme::disabledTextColor}{Theme.disabledTextColor} of the Window colour set, and
+    of the sets that have no colour of their own for it: \c "#9931363b" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::highlightColor
-    The \l {Theme::highlightColor}{Theme.highlightColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+    The \l {Theme::highlightColor}{Theme.highlightColor} of the Window colour set, and of
+    the sets that have no colour of their own for it: \c "#2196F3" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::highlightedTextColor
-    The \l {Theme::highlightedTextColor}{Theme.highlightedTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#eff0fa" by default.
+    The \l {Theme::highlightedTextColor}{Theme.highlightedTextColor} of the Window colour
+    set, and of the sets that have no colour of their own for it: \c "#eff0fa" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::backgroundColor
-    The \l {Theme::backgroundColor}{Theme.backgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#eff0f1" by default.
+    The \l {Theme::backgroundColor}{Theme.backgroundColor} of the Window colour set, and of
+    the sets that have no colour of their own for it: \c "#eff0f1" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::alternateBackgroundColor
-    The \l {Theme::alternateBackgroundColor}{Theme.alternateBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#bdc3c7" by default.
+    The \l {Theme::alternateBackgroundColor}{Theme.alternateBackgroundColor} of the Window
+    colour set, and of the sets that have no colour of their own for it: \c "#bdc3c7" by
+    default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::focusColor
-    The \l {Theme::focusColor}{Theme.focusColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+    The \l {Theme::focusColor}{Theme.focusColor} of the Window colour set, and of the sets
+    that have no colour of their own for it: \c "#2196F3" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::hoverColor
-    The \l {Theme::hoverColor}{Theme.hoverColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+    The \l {Theme::hoverColor}{Theme.hoverColor} of the Window colour set, and of the sets
+    that have no colour of their own for it: \c "#2196F3" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::activeTextColor
-    The \l {Theme::activeTextColor}{Theme.activeTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#0176D3" by default.
+    The \l {Theme::activeTextColor}{Theme.activeTextColor} of the Window colour set, and of
+    the sets that have no colour of their own for it: \c "#0176D3" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::activeBackgroundColor
-    The \l {Theme::activeBackgroundColor}{Theme.activeBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#0176D3" by default.
+    The \l {Theme::activeBackgroundColor}{Theme.activeBackgroundColor} of the Window colour
+    set, and of the sets that have no colour of their own for it: \c "#0176D3" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::linkColor
-    The \l {Theme::linkColor}{Theme.linkColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+    The \l {Theme::linkColor}{Theme.linkColor} of the Window colour set, and of the sets
+    that have no colour of their own for it: \c "#2196F3" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::linkBackgroundColor
-    The \l {Theme::linkBackgroundColor}{Theme.linkBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+    The \l {Theme::linkBackgroundColor}{Theme.linkBackgroundColor} of the Window colour set,
+    and of the sets that have no colour of their own for it: \c "#2196F3" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::visitedLinkColor
-    The \l {Theme::visitedLinkColor}{Theme.visitedLinkColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+    The \l {Theme::visitedLinkColor}{Theme.visitedLinkColor} of the Window colour set, and
+    of the sets that have no colour of their own for it: \c "#2196F3" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::visitedLinkBackgroundColor
-    The \l {Theme::visitedLinkBackgroundColor}{Theme.visitedLinkBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+    The \l {Theme::visitedLinkBackgroundColor}{Theme.visitedLinkBackgroundColor} of the
+    Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3"
+    by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::negativeTextColor
-    The \l {Theme::negativeTextColor}{Theme.negativeTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#DA4453" by default.
+    The \l {Theme::negativeTextColor}{Theme.negativeTextColor} of the Window colour set, and
+    of the sets that have no colour of their own for it: \c "#DA4453" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::negativeBackgroundColor
-    The \l {Theme::negativeBackgroundColor}{Theme.negativeBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#DA4453" by default.
+    The \l {Theme::negativeBackgroundColor}{Theme.negativeBackgroundColor} of the Window
+    colour set, and of the sets that have no colour of their own for it: \c "#DA4453" by
+    default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::neutralTextColor
-    The \l {Theme::neutralTextColor}{Theme.neutralTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#F67400" by default.
+    The \l {Theme::neutralTextColor}{Theme.neutralTextColor} of the Window colour set, and
+    of the sets that have no colour of their own for it: \c "#F67400" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::neutralBackgroundColor
-    The \l {Theme::neutralBackgroundColor}{Theme.neutralBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#F67400" by default.
+    The \l {Theme::neutralBackgroundColor}{Theme.neutralBackgroundColor} of the Window
+    colour set, and of the sets that have no colour of their own for it: \c "#F67400" by
+    default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::positiveTextColor
-    The \l {Theme::positiveTextColor}{Theme.positiveTextColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#27AE60" by default.
+    The \l {Theme::positiveTextColor}{Theme.positiveTextColor} of the Window colour set, and
+    of the sets that have no colour of their own for it: \c "#27AE60" by default.
 */
 
 /*!
     \qmlproperty color BasicThemeDefinition::positiveBackgroundColor
-    The \l {Theme::positiveBackgroundColor}{Theme.positiveBackgroundColor} of the Window colour set, and of the sets that have no colour of their own for it: \c "#27AE60" by default.
+    The \l {Theme::positiveBackgroundColor}{Theme.positiveBackgroundColor} of the Window
+    colour set, and of the sets that have no colour of their own for it: \c "#27AE60" by
+    default.
 */
 
 /*!

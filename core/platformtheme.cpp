@@ -598,121 +598,142 @@ bool PlatformTheme::event(QEvent *event)
 
 /*!
     \qmlattachedproperty color Theme::textColor
-    The colour of ordinary text. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The colour of ordinary text. It changes with \l colorSet, \l colorGroup and the
+    desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::disabledTextColor
-    The colour of the text of disabled controls. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The colour of the text of disabled controls. It changes with \l colorSet, \l colorGroup
+    and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::highlightedTextColor
-    The colour of text over \l highlightColor, such as a selected row. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The colour of text over \l highlightColor, such as a selected row. It changes with \l
+    colorSet, \l colorGroup and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::activeTextColor
-    The colour of text that shows something active or needing attention. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The colour of text that shows something active or needing attention. It changes with \l
+    colorSet, \l colorGroup and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::linkColor
-    The colour of links. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The colour of links. It changes with \l colorSet, \l colorGroup and the desktop's colour
+    scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::visitedLinkColor
-    The colour of visited links. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The colour of visited links. It changes with \l colorSet, \l colorGroup and the
+    desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::negativeTextColor
-    The colour of text that reports an error or a destructive choice. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The colour of text that reports an error or a destructive choice. It changes with \l
+    colorSet, \l colorGroup and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::neutralTextColor
-    The colour of text that warns. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The colour of text that warns. It changes with \l colorSet, \l colorGroup and the
+    desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::positiveTextColor
-    The colour of text that reports success. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The colour of text that reports success. It changes with \l colorSet, \l colorGroup and
+    the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::backgroundColor
-    The background of the item's colour set: the window, a view, a button. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The background of the item's colour set: the window, a view, a button. It changes with
+    \l colorSet, \l colorGroup and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::alternateBackgroundColor
-    The background of every other row of a list, and of areas set apart from \l backgroundColor. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The background of every other row of a list, and of areas set apart from \l
+    backgroundColor. It changes with \l colorSet, \l colorGroup and the desktop's colour
+    scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::highlightColor
-    The background of selected items and the accent colour of controls. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The background of selected items and the accent colour of controls. It changes with \l
+    colorSet, \l colorGroup and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::activeBackgroundColor
-    The background of something active, behind \l activeTextColor. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The background of something active, behind \l activeTextColor. It changes with \l
+    colorSet, \l colorGroup and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::linkBackgroundColor
-    The background behind a link. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The background behind a link. It changes with \l colorSet, \l colorGroup and the
+    desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::visitedLinkBackgroundColor
-    The background behind a visited link. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The background behind a visited link. It changes with \l colorSet, \l colorGroup and the
+    desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::negativeBackgroundColor
-    The background of an error message, behind \l negativeTextColor. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The background of an error message, behind \l negativeTextColor. It changes with \l
+    colorSet, \l colorGroup and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::neutralBackgroundColor
-    The background of a warning, behind \l neutralTextColor. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The background of a warning, behind \l neutralTextColor. It changes with \l colorSet, \l
+    colorGroup and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::positiveBackgroundColor
-    The background of a success message, behind \l positiveTextColor. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The background of a success message, behind \l positiveTextColor. It changes with \l
+    colorSet, \l colorGroup and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::focusColor
-    The colour of the frame that shows keyboard focus. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The colour of the frame that shows keyboard focus. It changes with \l colorSet, \l
+    colorGroup and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 
 /*!
     \qmlattachedproperty color Theme::hoverColor
-    The colour that shows the pointer is over an item. It changes with \l colorSet, \l colorGroup and the desktop's colour scheme;
+    The colour that shows the pointer is over an item. It changes with \l colorSet, \l
+    colorGroup and the desktop's colour scheme;
     assigning a colour sets a custom one, \c undefined resets it.
 */
 

@@ -582,37 +582,43 @@ QUILLORA_FALLBACK_COLOR(fallbackBackground, setFallbackBackground, fallbackBackg
 /*!
     \qmlproperty color ImageColors::average
     \readonly
-    The average colour of the image, weighted by how much of it each colour covers. Until a result is there, \l fallbackAverage, else a colour of the theme.
+    The average colour of the image, weighted by how much of it each colour covers. Until a
+    result is there, \l fallbackAverage, else a colour of the theme.
 */
 
 /*!
     \qmlproperty color ImageColors::dominant
     \readonly
-    The colour that covers most of the image. Until a result is there, \l fallbackDominant, else a colour of the theme.
+    The colour that covers most of the image. Until a result is there, \l fallbackDominant,
+    else a colour of the theme.
 */
 
 /*!
     \qmlproperty color ImageColors::dominantContrast
     \readonly
-    A colour that reads well on \l dominant. Until a result is there, \l fallbackDominantContrasting, else a colour of the theme.
+    A colour that reads well on \l dominant. Until a result is there, \l
+    fallbackDominantContrasting, else a colour of the theme.
 */
 
 /*!
     \qmlproperty color ImageColors::highlight
     \readonly
-    An accent colour taken from the image, suited to highlights over it. Until a result is there, \l fallbackHighlight, else a colour of the theme.
+    An accent colour taken from the image, suited to highlights over it. Until a result is
+    there, \l fallbackHighlight, else a colour of the theme.
 */
 
 /*!
     \qmlproperty color ImageColors::foreground
     \readonly
-    A colour for text and icons over the image. Until a result is there, \l fallbackForeground, else a colour of the theme.
+    A colour for text and icons over the image. Until a result is there, \l
+    fallbackForeground, else a colour of the theme.
 */
 
 /*!
     \qmlproperty color ImageColors::background
     \readonly
-    A colour for a background that matches the image. Until a result is there, \l fallbackBackground, else a colour of the theme.
+    A colour for a background that matches the image. Until a result is there, \l
+    fallbackBackground, else a colour of the theme.
 */
 
 /*!
@@ -651,7 +657,8 @@ QUILLORA_FALLBACK_COLOR(fallbackBackground, setFallbackBackground, fallbackBackg
 
 /*!
     \qmlproperty color ImageColors::fallbackDominantContrasting
-    The colour \l dominantContrast answers with until a result is there. Unset by default, when a
+    The colour \l dominantContrast answers with until a result is there. Unset by default,
+    when a
     colour of the attached theme stands in.
 */
 
