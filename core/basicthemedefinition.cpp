@@ -412,3 +412,12 @@ void BasicThemeDefinition::syncToQml(PlatformTheme *object)
     Emitted for \a object when the colours of its attached theme change, so that the theme
     file can style it.
 */
+
+/*!
+    \class Quillora::BasicThemeDefinition
+    \inmodule QN5Quillora2
+    \inheaderfile Quillora/basicthemedefinition.h
+    \brief The colours and fonts of the basic theme, used when no style plug-in supplies a theme.
+
+    A style restyles the basic theme with a \c Theme.qml whose root is one of these. See \l [QML] BasicThemeDefinition.
+*/

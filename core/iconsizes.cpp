@@ -80,3 +80,12 @@ int IconSizes::enormous() const
 }
 
 } // namespace Quillora
+
+/*!
+    \class Quillora::IconSizes
+    \inmodule QN5Quillora2
+    \inheaderfile Quillora/iconsizes.h
+    \brief The standard icon sizes, reached from QML as \c Units.iconSizes.
+
+    All sizes are fixed except \c sizeForLabels, which matches the line height of the application font. See \l [QML] {Units::iconSizes}{Units.iconSizes}.
+*/

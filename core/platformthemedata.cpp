@@ -149,3 +149,12 @@ void PlatformThemeData::writePaletteColor(QPalette &palette, ColorSlot slot, con
 }
 
 } // namespace Quillora
+
+/*!
+    \class Quillora::PlatformThemeData
+    \inmodule QN5Quillora2
+    \inheaderfile Quillora/platformthemedata.h
+    \brief The colour record that a subtree of themes shares.
+
+    Created by one owning PlatformTheme and shared by every theme that inherits from it. Only the owner can change it; each change is sent as an event to every sharing theme.
+*/

@@ -73,3 +73,21 @@ QuilloraPluginFactoryV2::QuilloraPluginFactoryV2(QObject *parent)
 QuilloraPluginFactoryV2::~QuilloraPluginFactoryV2() = default;
 
 } // namespace Quillora
+
+/*!
+    \class Quillora::QuilloraPluginFactory
+    \inmodule QN5Quillora2
+    \inheaderfile Quillora/quillorapluginfactory.h
+    \brief The interface of a style plug-in, which creates the platform theme of every item.
+
+    A style plug-in is a shared library named with the prefix \c libplugins_qn5_quillora_ whose root object implements this interface.
+*/
+
+/*!
+    \class Quillora::QuilloraPluginFactoryV2
+    \inmodule QN5Quillora2
+    \inheaderfile Quillora/quillorapluginfactory.h
+    \brief The second version of the style plug-in interface, which also supplies the units.
+
+    A plug-in that implements it can give the module its own Units object besides the platform themes.
+*/

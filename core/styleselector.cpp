@@ -80,3 +80,12 @@ void StyleSelector::setBaseUrl(const QUrl &baseUrl)
 }
 
 } // namespace Quillora
+
+/*!
+    \class Quillora::StyleSelector
+    \inmodule QN5Quillora2
+    \inheaderfile Quillora/styleselector.h
+    \brief Chooses the visual style and resolves the component files through the style chain.
+
+    A file of the most specific style that has one wins over the module's own file.
+*/

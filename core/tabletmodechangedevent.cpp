@@ -14,3 +14,12 @@ TabletModeChangedEvent::TabletModeChangedEvent(bool tablet)
 TabletModeChangedEvent::~TabletModeChangedEvent() = default;
 
 } // namespace Quillora
+
+/*!
+    \class Quillora::TabletModeChangedEvent
+    \inmodule QN5Quillora2
+    \inheaderfile Quillora/tabletmodechangedevent.h
+    \brief Sent to objects registered with TabletModeWatcher::addWatcher() when tablet mode changes.
+
+    It tells whether the device entered or left tablet mode.
+*/

@@ -57,3 +57,12 @@ void TabletModeWatcher::removeWatcher(QObject *watcher)
 }
 
 } // namespace Quillora
+
+/*!
+    \class Quillora::TabletModeWatcher
+    \inmodule QN5Quillora2
+    \inheaderfile Quillora/tabletmodewatcher.h
+    \brief Reports, process-wide, whether the device is in tablet mode and whether it can be.
+
+    Besides the change signals, objects registered with addWatcher() receive a TabletModeChangedEvent on every change, delivered synchronously.
+*/

@@ -73,3 +73,12 @@ bool VirtualKeyboardWatcher::willShowOnActive() const
 }
 
 } // namespace Quillora
+
+/*!
+    \class Quillora::VirtualKeyboardWatcher
+    \inmodule QN5Quillora2
+    \inheaderfile Quillora/virtualkeyboardwatcher.h
+    \brief The state of the platform's on-screen keyboard.
+
+    Without a keyboard back-end everything reads false except what is written through setEnabled() and setActive().
+*/
