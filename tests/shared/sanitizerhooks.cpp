@@ -1,9 +1,6 @@
 // Linked into every test executable of a sanitizer build (QUILLORA_SANITIZE), so that a test
 // run by ctest, by hand or as a child process behaves the same.
 
-#include <dirent.h>
-#include <time.h>
-
 // The sanitizers ask for these at start-up; the environment (ASAN_OPTIONS, ...) still adds to
 // and overrides them.
 #define QUILLORA_HOOK extern "C" __attribute__((visibility("default"), used))
@@ -40,45 +37,3 @@ QUILLORA_HOOK int dlclose(void *)
 {
     return 0;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-namespace
-{
-int threadCount()
-{
-    DIR *tasks = opendir("/proc/self/task");
-    if (!tasks) {
-        return -1;
-    }
-    int count = 0;
-    while (const dirent *entry = readdir(tasks)) {
-        count += entry->d_name[0] != '.';
-    }
-    closedir(tasks);
-    return count;
-}
-
-// Qt 5 starts its threads detached, and QThread::wait() returns as soon as the thread's own
-// work is done: the thread still winds down (its thread-local data, the sanitizer's records of
-// it) while the process goes on to exit. When LeakSanitizer stops the process for its check at
-// exit in that moment, its tracer reads the records being freed and crashes ("Tracer caught
-// signal 11"), which happens on a busy machine now and then. Destroyed after everything Qt
-// tears down at exit (it is made before any of Qt's statics) and before the check, this lets
-// such threads go first. By then every thread Qt or Mesa started has normally gone: the wait
-// ends at once when this is the only thread, else when no thread has left for a while.
-struct ThreadsWoundDown {
-    ~ThreadsWoundDown()
-    {
-        const timespec pause{0, 5 * 1000 * 1000};
-        int previous = threadCount();
-        // At most a second; done after 10 pauses in a row without a thread leaving.
-        for (int round = 0, unchanged = 0; round < 200 && unchanged < 10 && previous > 1; ++round) {
-            nanosleep(&pause, nullptr);
-            const int now = threadCount();
-            unchanged = now == previous ? unchanged + 1 : 0;
-            previous = now;
-        }
-    }
-} threadsWoundDown;
-} // namespace
-#endif
