@@ -30,6 +30,12 @@ PlatformTheme *existingTheme(QObject *object)
 bool goesWithDestroyedItem(QObject *object)
 {
     for (; object; object = object->parent()) {
+        // An object already in QObject's destructor goes, and so does everything below it. It
+        // must not be cast either: its QML meta-object may still name the item type it was.
+        const QObjectPrivate *objectPrivate = QObjectPrivate::get(object);
+        if (objectPrivate->wasDeleted || objectPrivate->isDeletingChildren) {
+            return true;
+        }
         auto item = qobject_cast<QQuickItem *>(object);
         if (item && QQuickItemPrivate::get(item)->inDestructor) {
             return true;

@@ -564,7 +564,10 @@ void ContentItem::layOut()
     // Keep the anchored column where snapping put it: right of the left pinned columns. The
     // end of a slide may change the current column, whose handlers may delete the view.
     const QPointer<ContentItem> self(this);
-    const qreal target = m_anchorColumn ? m_leftPinnedWidth - m_anchorColumn->x() : 0;
+    qreal target = m_anchorColumn ? m_leftPinnedWidth - m_anchorColumn->x() : 0;
+    if (m_anchorColumn && anyPinned && first == 0 && count == m_columns.size()) {
+        target = pinnedAnchorTarget(target, mirrored, viewWidth);
+    }
     if (m_animateNextLayout) {
         slideContentTo(target);
     } else {
@@ -573,6 +576,44 @@ void ContentItem::layOut()
     if (self) {
         refreshVisibleColumns();
     }
+}
+
+// The pinned columns were placed for where the content was when the pass began, but cover other
+// widths where the content goes (and a pinned anchor lies elsewhere there). The target is where
+// the anchor lies right of the left pinned columns as they are placed at that target itself, so
+// that the next pass, starting there, keeps it. Moving the content and placing the pinned columns
+// there may swing between two positions (a pinned anchor that its own width pushes past the
+// edge): then the one furthest right is taken, whichever the pass started from.
+qreal ContentItem::pinnedAnchorTarget(qreal target, bool mirrored, qreal viewWidth)
+{
+    const int anchor = indexOf(m_anchorColumn);
+    QQuickItem *parent = parentItem();
+    if (anchor < 0 || !parent) {
+        return target;
+    }
+    const int count = m_columns.size();
+    const qreal parentWidth = parent->width();
+    const qreal contentWidth = width();
+    QVector<ColumnLayout::ColumnPlacement> placements(count);
+    QVarLengthArray<qreal, 8> tried;
+    qreal x = ColumnLayout::boundedContentItemX(target, parentWidth, contentWidth);
+    for (int step = 0; step < 8; ++step) {
+        const ColumnLayout::PlacementTotals totals
+            = ColumnLayout::placeColumns(m_inputs.constData(), count, mirrored, x, viewWidth, placements.data());
+        const ColumnLayout::ColumnInput &input = m_inputs[anchor];
+        const qreal anchorX = input.visible && input.pinned ? placements[anchor].x : m_anchorColumn->x();
+        const qreal next = ColumnLayout::boundedContentItemX(totals.leftPinnedWidth - anchorX, parentWidth, contentWidth);
+        if (next == x) {
+            return x;
+        }
+        const auto seen = std::find(tried.cbegin(), tried.cend(), next);
+        if (seen != tried.cend()) {
+            return std::max(x, *std::max_element(seen, tried.cend()));
+        }
+        tried.append(x);
+        x = next;
+    }
+    return x;
 }
 
 void ContentItem::placePinnedColumns()

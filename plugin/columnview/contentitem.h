@@ -171,6 +171,9 @@ private:
 
     void deleteTrailingSeparator(QQuickItem *column);
     void adoptChild(QQuickItem *child);
+    /// Where the content goes to keep the anchored column right of the left pinned columns,
+    /// from @p target, the first guess; the inputs of the pass that just placed every column.
+    qreal pinnedAnchorTarget(qreal target, bool mirrored, qreal viewWidth);
     void columnChanged(QQuickItem *item, ColumnWatcher::Changes changes);
     /// Whether @p child arrived here as a column and was not detached since.
     bool isTakenIn(const QQuickItem *child) const;

@@ -267,11 +267,20 @@ private:
     }
 
     /// The pending layout pass, which places only what changed since the last one, must leave
-    /// what a full pass makes.
+    /// what a full pass makes. A handler that runs at the end of a pass (the end of a slide
+    /// changes the current column) may change the columns and ask for another pass, which the
+    /// window's polish step runs before the frame: so does this, a few times at most.
     void compareWithFullLayout()
     {
         auto content = static_cast<ContentItem *>(m_view->contentItem());
         content->layOut();
+        for (int passes = 1; m_view && content->layoutPending(); ++passes) {
+            if (passes == 8) {
+                m_finding = QStringLiteral("layout passes keep asking for another one");
+                return;
+            }
+            content->layOut();
+        }
         if (!m_view) {
             return;
         }

@@ -300,9 +300,15 @@ TestCase {
     }
 
     // A pinned first column and three others, scrolled by 500: the pinned column stays at the
-    // viewport's left edge, and snapping puts the next column right beside it.
+    // viewport's left edge, and snapping puts the next column right beside it. A layout pass
+    // that starts from an overscrolled position, where the pinned column is not at the edge,
+    // still puts the snapped column beside it where the content ends up.
     function test_pinnedAtTheLeftEdge_data() {
-        return [{tag: "with separators", separators: true}, {tag: "without separators", separators: false}];
+        return [
+            {tag: "with separators", separators: true},
+            {tag: "without separators", separators: false},
+            {tag: "layout pass from an overscrolled start", separators: true, overscroll: 100},
+        ];
     }
 
     function test_pinnedAtTheLeftEdge(data) {
@@ -323,11 +329,18 @@ TestCase {
         compare(pinned.x, 360);
         compare(b.x - view.contentX, 360, "the next column lies right of the pinned one");
 
-        // A later layout pass keeps that alignment.
+        // A later layout pass keeps that alignment, and the next one changes nothing.
+        if (data.overscroll) {
+            view.contentX = -data.overscroll;
+        }
         view.width = 990;
         settle(view);
         compare(b.x - view.contentX, 360);
         compare(pinned.x, view.contentX);
+        var contentX = view.contentX;
+        view.width = 1000;
+        settle(view);
+        compare(view.contentX, contentX);
     }
 
     function test_pinnedAtTheRightEdge() {
