@@ -419,5 +419,6 @@ void BasicThemeDefinition::syncToQml(PlatformTheme *object)
     \inheaderfile Quillora/basicthemedefinition.h
     \brief The colours and fonts of the basic theme, used when no style plug-in supplies a theme.
 
-    A style restyles the basic theme with a \c Theme.qml whose root is one of these. See \l [QML] BasicThemeDefinition.
+    A style restyles the basic theme with a \c Theme.qml whose root is one of these. See \l
+    [QML] BasicThemeDefinition.
 */

@@ -87,5 +87,6 @@ int IconSizes::enormous() const
     \inheaderfile Quillora/iconsizes.h
     \brief The standard icon sizes, reached from QML as \c Units.iconSizes.
 
-    All sizes are fixed except \c sizeForLabels, which matches the line height of the application font. See \l [QML] {Units::iconSizes}{Units.iconSizes}.
+    All sizes are fixed except \c sizeForLabels, which matches the line height of the
+    application font. See \l [QML] {Units::iconSizes}{Units.iconSizes}.
 */

@@ -774,5 +774,9 @@ bool PlatformTheme::event(QEvent *event)
     \inheaderfile Quillora/platformtheme.h
     \brief The colours, fonts and palette of one item, reached from QML as the attached \c Theme.
 
-    The colours live in a shared record (PlatformThemeData) that belongs to the nearest theme up the item tree that owns one; every other theme on the way shares it read-only. Styles subclass this class through their style plug-in and fill the record with the theme-side setters; writes from QML go through the \c setCustom setters. See \l [QML] Theme.
+    The colours live in a shared record (PlatformThemeData) that belongs to the nearest
+    theme up the item tree that owns one; every other theme on the way shares it read-only.
+    Styles subclass this class through their style plug-in and fill the record with the
+    theme-side setters; writes from QML go through the \c setCustom setters.
+    See \l [QML] Theme.
 */

@@ -156,5 +156,6 @@ void PlatformThemeData::writePaletteColor(QPalette &palette, ColorSlot slot, con
     \inheaderfile Quillora/platformthemedata.h
     \brief The colour record that a subtree of themes shares.
 
-    Created by one owning PlatformTheme and shared by every theme that inherits from it. Only the owner can change it; each change is sent as an event to every sharing theme.
+    Created by one owning PlatformTheme and shared by every theme that inherits from it.
+    Only the owner can change it; each change is sent as an event to every sharing theme.
 */

@@ -80,7 +80,8 @@ QuilloraPluginFactoryV2::~QuilloraPluginFactoryV2() = default;
     \inheaderfile Quillora/quillorapluginfactory.h
     \brief The interface of a style plug-in, which creates the platform theme of every item.
 
-    A style plug-in is a shared library named with the prefix \c libplugins_qn5_quillora_ whose root object implements this interface.
+    A style plug-in is a shared library named with the prefix \c libplugins_qn5_quillora_
+    whose root object implements this interface.
 */
 
 /*!
@@ -89,5 +90,6 @@ QuilloraPluginFactoryV2::~QuilloraPluginFactoryV2() = default;
     \inheaderfile Quillora/quillorapluginfactory.h
     \brief The second version of the style plug-in interface, which also supplies the units.
 
-    A plug-in that implements it can give the module its own Units object besides the platform themes.
+    A plug-in that implements it can give the module its own Units object besides the
+    platform themes.
 */

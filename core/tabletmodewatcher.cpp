@@ -64,5 +64,6 @@ void TabletModeWatcher::removeWatcher(QObject *watcher)
     \inheaderfile Quillora/tabletmodewatcher.h
     \brief Reports, process-wide, whether the device is in tablet mode and whether it can be.
 
-    Besides the change signals, objects registered with addWatcher() receive a TabletModeChangedEvent on every change, delivered synchronously.
+    Besides the change signals, objects registered with addWatcher() receive a
+    TabletModeChangedEvent on every change, delivered synchronously.
 */

@@ -80,5 +80,6 @@ bool VirtualKeyboardWatcher::willShowOnActive() const
     \inheaderfile Quillora/virtualkeyboardwatcher.h
     \brief The state of the platform's on-screen keyboard.
 
-    Without a keyboard back-end everything reads false except what is written through setEnabled() and setActive().
+    Without a keyboard back-end everything reads false except what is written through
+    setEnabled() and setActive().
 */
