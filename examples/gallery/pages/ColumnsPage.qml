@@ -83,6 +83,7 @@ ColumnLayout {
                 text: qsTr("Column width")
             }
             QQC2.Slider {
+                Accessible.name: qsTr("Column width")
                 from: Q.Units.gridUnit * 8
                 to: Q.Units.gridUnit * 30
                 value: view.columnWidth

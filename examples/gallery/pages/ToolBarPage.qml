@@ -38,6 +38,7 @@ Item {
             QQC2.Slider {
                 id: widthSlider
                 Layout.fillWidth: true
+                Accessible.name: qsTr("Width")
                 from: 60
                 to: 900
                 value: 560
