@@ -129,6 +129,9 @@ ColumnLayout {
 
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // Columns scrolled out of the view must not draw over the rest of the window (the
+        // gallery's page list, which sits beside the view on the left or, mirrored, the right).
+        clip: true
         acceptsMouse: true
 
         Component.onCompleted: {
