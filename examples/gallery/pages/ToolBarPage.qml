@@ -83,6 +83,7 @@ Item {
                     icon.name: "overflow-menu"
                     checked: menu.visible
                     onClicked: menu.open()
+                    Accessible.name: qsTr("More actions")
 
                     QQC2.ToolTip.visible: hovered
                     QQC2.ToolTip.text: qsTr("More actions")
