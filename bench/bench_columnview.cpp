@@ -414,7 +414,8 @@ int main(int argc, char **argv)
     using QuilloraBench::Goal;
     const QString peerName = QStringLiteral("StackView");
     for (int i = 0; i < 3; ++i) {
-        // Up to depth 100 the goal is StackView's cost; at 1000, twice our own cost at depth 10.
+        // Up to depth 100 the goal is StackView's cost; at 1000 the goal is our own cost at depth
+        // 10 (below), this line says how far StackView is.
         const double bound = depths[i] <= 100 ? 1.0 : 2.0;
         QuilloraBench::result(QStringLiteral("push at depth %1").arg(depths[i]), ours[i].push, peerName, peer[i].push, QStringLiteral("ms"),
                               Goal::AtMost, bound);
@@ -422,9 +423,9 @@ int main(int argc, char **argv)
                               Goal::AtMost, bound);
     }
     QuilloraBench::result(QStringLiteral("push at depth 1000 against depth 10"), ours[2].push, QStringLiteral("ours at depth 10"),
-                          ours[0].push, QStringLiteral("ms"), Goal::AtMost, 2.0);
+                          ours[0].push, QStringLiteral("ms"), Goal::AtMost, 1.5);
     QuilloraBench::result(QStringLiteral("pop at depth 1000 against depth 10"), ours[2].pop, QStringLiteral("ours at depth 10"),
-                          ours[0].pop, QStringLiteral("ms"), Goal::AtMost, 2.0);
+                          ours[0].pop, QStringLiteral("ms"), Goal::AtMost, 1.5);
     QuilloraBench::result(QStringLiteral("retained bytes per page"), oursBytes, peerName, peerBytes, QStringLiteral("B"), Goal::AtMost,
                           1.0);
     QuilloraBench::result(QStringLiteral("layout pass, 10 columns"), oursLayout, QStringLiteral("RowLayout"), peerLayout,

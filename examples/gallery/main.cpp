@@ -12,6 +12,7 @@
 // The gallery shows what the framework offers, one page per capability.
 //   --screenshot FILE   render the first page to FILE (PNG) and exit; for headless runs
 //   --page NAME         open that page first
+//   --width PIXELS      the window's width (a narrow one shows the phone form)
 //   --list-pages        print the name of every page, one a line, and exit; the tests read it
 int main(int argc, char **argv)
 {
@@ -25,9 +26,11 @@ int main(int argc, char **argv)
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Render the first page to <file> and exit."),
                                         QStringLiteral("file"));
     const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("Open page <name> first."), QStringLiteral("name"));
+    const QCommandLineOption width(QStringLiteral("width"), QStringLiteral("Make the window <pixels> wide."), QStringLiteral("pixels"));
     const QCommandLineOption listPages(QStringLiteral("list-pages"), QStringLiteral("Print the name of every page, one a line, and exit."));
     parser.addOption(screenshot);
     parser.addOption(page);
+    parser.addOption(width);
     parser.addOption(listPages);
     parser.process(app);
 
@@ -41,7 +44,11 @@ int main(int argc, char **argv)
             engine.addImportPath(dir);
         }
     }
-    engine.setInitialProperties({{QStringLiteral("initialPage"), parser.value(page)}});
+    QVariantMap initialProperties = {{QStringLiteral("initialPage"), parser.value(page)}};
+    if (parser.isSet(width)) {
+        initialProperties.insert(QStringLiteral("width"), parser.value(width).toInt());
+    }
+    engine.setInitialProperties(initialProperties);
     engine.load(QUrl(QStringLiteral("qrc:/gallery/main.qml")));
     if (engine.rootObjects().isEmpty()) {
         return 1;

@@ -40,11 +40,11 @@ bool intersectsViewport(double columnX, double columnWidth, double contentItemX,
 }
 
 PlacementTotals placeColumns(const ColumnInput *columns, std::size_t count, bool rightToLeft, double contentItemX, double viewWidth,
-                             ColumnPlacement *placements)
+                             ColumnPlacement *placements, double startOffset)
 {
     PlacementTotals totals;
     const double viewportLeft = -contentItemX;
-    double offset = 0;
+    double offset = startOffset;
     for (std::size_t visit = 0; visit < count; ++visit) {
         const std::size_t i = rightToLeft ? count - 1 - visit : visit;
         const ColumnInput &column = columns[i];

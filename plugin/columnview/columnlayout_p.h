@@ -63,10 +63,11 @@ struct PlacementTotals {
  * when @p rightToLeft. A pinned column stays inside the viewport (content item at
  * @p contentItemX, view @p viewWidth wide) while its place is scrolled out of it; the columns
  * after it keep their place. Writes one placement per visible column, in list order; those of
- * invisible columns are left as they were.
+ * invisible columns are left as they were. The first column placed starts at @p startOffset
+ * (the end of columns placed before, which keep their place).
  */
 PlacementTotals placeColumns(const ColumnInput *columns, std::size_t count, bool rightToLeft, double contentItemX, double viewWidth,
-                             ColumnPlacement *placements);
+                             ColumnPlacement *placements, double startOffset = 0);
 
 /// The column that snapping aligns to the viewport's left edge.
 enum class SnapTarget {

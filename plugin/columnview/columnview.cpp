@@ -10,18 +10,12 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStyleHints>
 
 namespace
 {
-ColumnViewAttached *attachedOf(QObject *object)
-{
-    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(object, true));
-}
-
 bool isRealMouse(const QMouseEvent *event)
 {
     return event->source() == Qt::MouseEventNotSynthesized;
@@ -155,7 +149,7 @@ ColumnView::ColumnView(QQuickItem *parent)
         }
     });
 
-    attachedOf(d->contentItem)->setView(this);
+    ColumnViewAttached::attachedTo(d->contentItem)->setView(this);
 }
 
 ColumnView::~ColumnView()
@@ -175,7 +169,7 @@ ColumnViewAttached *ColumnView::qmlAttachedProperties(QObject *object)
 
 ColumnView::ColumnResizeMode ColumnView::columnResizeMode() const
 {
-    return d->contentItem->m_resizeMode;
+    return d->contentItem->resizeMode();
 }
 
 void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
@@ -184,39 +178,37 @@ void ColumnView::setColumnResizeMode(ColumnResizeMode mode)
         qCWarning(QuilloraLog) << "Invalid value" << int(mode) << "for ColumnView.columnResizeMode ignored.";
         return;
     }
-    if (mode == d->contentItem->m_resizeMode) {
+    if (mode == d->contentItem->resizeMode()) {
         return;
     }
-    d->contentItem->m_resizeMode = mode;
     if (mode == SingleColumn && d->currentItem) {
-        d->contentItem->m_anchorColumn = d->currentItem;
+        d->contentItem->anchorTo(d->currentItem);
     }
-    d->contentItem->m_animateNextLayout = false;
-    requestLayout();
+    d->contentItem->setResizeMode(mode);
     Q_EMIT columnResizeModeChanged();
 }
 
 qreal ColumnView::columnWidth() const
 {
-    return d->contentItem->m_columnWidth;
+    return d->contentItem->columnWidth();
 }
 
 void ColumnView::setColumnWidth(qreal width)
 {
     // An explicit width is never overwritten by a change of the grid unit.
     QObject::disconnect(d->gridUnitConnection);
-    if (width == d->contentItem->m_columnWidth) {
+    if (width == d->contentItem->columnWidth()) {
         return;
     }
-    d->contentItem->m_columnWidth = width;
-    d->contentItem->m_animateNextLayout = false;
+    d->contentItem->setColumnWidth(width);
+    d->contentItem->setAnimatesNextLayout(false);
     requestLayout();
     announceColumnWidth();
 }
 
 int ColumnView::count() const
 {
-    return d->contentItem->m_columns.size();
+    return d->contentItem->count();
 }
 
 int ColumnView::currentIndex() const
@@ -231,7 +223,7 @@ void ColumnView::setCurrentIndex(int index)
     }
     if (index == d->currentIndex) {
         // The column at this index can change under it, when one before it is removed.
-        const QQuickItem *expected = index >= 0 ? d->contentItem->m_columns[index].item : nullptr;
+        const QQuickItem *expected = d->contentItem->columnAt(index);
         if (expected != d->currentItem) {
             applyCurrentIndex(index);
         }
@@ -245,7 +237,7 @@ void ColumnView::applyCurrentIndex(int index)
     ContentItem::RefreshBatch batch(d->contentItem);
     const QPointer<ColumnView> self(this);
     const bool indexChanged = index != d->currentIndex;
-    QQuickItem *item = index >= 0 ? d->contentItem->m_columns[index].item : nullptr;
+    QQuickItem *item = d->contentItem->columnAt(index);
     const bool itemChanged = item != d->currentItem;
     d->currentIndex = index;
     d->currentItem = item;
@@ -278,17 +270,17 @@ void ColumnView::scrollToCurrent()
     QQuickItem *item = d->currentItem;
     ContentItem *content = d->contentItem;
     QRectF mapped = item->mapRectToItem(this, QRectF(QPointF(0, 0), item->size()));
-    if (content->m_slideAnimation->state() == QAbstractAnimation::Running) {
-        mapped.moveLeft(mapped.left() + content->x() + content->m_slideAnimation->endValue().toInt());
+    if (content->isSliding()) {
+        mapped.moveLeft(mapped.left() + content->x() + content->slideEnd());
     }
-    const QRectF allowed(content->m_leftPinnedWidth, 0, width() - content->m_rightPinnedWidth - content->m_leftPinnedWidth, height());
+    const qreal left = content->leftPinnedWidth();
+    const QRectF allowed(left, 0, width() - content->rightPinnedWidth() - left, height());
     // A finger on the screen is in charge of the position.
     if (d->mousePressed) {
         return;
     }
     if (!allowed.contains(mapped)) {
-        content->m_anchorColumn = item;
-        content->slideContentTo(content->m_leftPinnedWidth - item->x());
+        content->scrollTo(item);
     } else {
         content->snapToNearestColumn();
     }
@@ -360,16 +352,16 @@ void ColumnView::setBottomPadding(qreal padding)
 
 int ColumnView::scrollDuration() const
 {
-    return d->contentItem->m_slideAnimation->duration();
+    return d->contentItem->scrollDuration();
 }
 
 void ColumnView::setScrollDuration(int duration)
 {
     QObject::disconnect(d->longDurationConnection);
-    if (duration == d->contentItem->m_slideAnimation->duration()) {
+    if (duration == d->contentItem->scrollDuration()) {
         return;
     }
-    d->contentItem->m_slideAnimation->setDuration(duration);
+    d->contentItem->setScrollDuration(duration);
     Q_EMIT scrollDurationChanged();
 }
 
@@ -384,43 +376,24 @@ void ColumnView::setSeparatorVisible(bool visible)
         return;
     }
     d->separatorVisible = visible;
-    ContentItem *content = d->contentItem;
-    // Leading separators follow separatorVisible by themselves; the columns in view get theirs.
-    if (visible) {
-        for (const ContentItem::Column &column : qAsConst(content->m_columns)) {
-            if (column.attached->isPinned()) {
-                if (QQuickItem *separator = content->trailingSeparatorFor(column.item)) {
-                    separator->setVisible(true);
-                }
-            }
-        }
-        content->refreshVisibleColumns();
-    } else {
-        for (const QPointer<QQuickItem> &separator : qAsConst(content->m_trailingSeparators)) {
-            if (separator) {
-                separator->setVisible(false);
-            }
-        }
-    }
-    // Pinned columns hold their trailing separator in their width.
-    requestLayout();
+    d->contentItem->updateSeparatorsVisible();
     Q_EMIT separatorVisibleChanged();
 }
 
 QList<QObject *> ColumnView::visibleItems() const
 {
-    return d->contentItem->m_visibleColumns;
+    return d->contentItem->visibleColumns();
 }
 
 QQuickItem *ColumnView::firstVisibleItem() const
 {
-    const QList<QObject *> &visible = d->contentItem->m_visibleColumns;
+    const QList<QObject *> &visible = d->contentItem->visibleColumns();
     return visible.isEmpty() ? nullptr : static_cast<QQuickItem *>(visible.constFirst());
 }
 
 QQuickItem *ColumnView::lastVisibleItem() const
 {
-    const QList<QObject *> &visible = d->contentItem->m_visibleColumns;
+    const QList<QObject *> &visible = d->contentItem->visibleColumns();
     return visible.isEmpty() ? nullptr : static_cast<QQuickItem *>(visible.constLast());
 }
 
@@ -517,30 +490,13 @@ void ColumnView::insertItem(int pos, QQuickItem *item)
     const QPointer<ColumnView> self(this);
     const QPointer<QQuickItem> guard(item);
     ContentItem *content = d->contentItem;
-    const int position = qBound(0, pos, count());
-    content->insertColumn(position, item);
     // The current column moves along; the index says so at once, the signal comes below.
     const bool shiftsCurrent = d->currentIndex >= 0 && d->currentIndex >= pos;
-    if (shiftsCurrent) {
-        ++d->currentIndex;
-    }
-    connect(item, &QObject::destroyed, content, [this](QObject *object) {
-        dropDestroyedColumn(object);
-    });
-    ColumnViewAttached *attached = content->m_columns[position].attached;
-    attached->setPreviousParent(item->parentItem());
-    attached->setShouldDeleteOnRemove(!item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
-    content->takeIn(item);
-    if (guard) {
-        item->forceActiveFocus();
-    }
-    if (!self) {
+    if (!placeColumn(qBound(0, pos, count()), item, true, shiftsCurrent, true)) {
         return;
     }
-    content->updateIndices(position);
-
-    content->m_animateNextLayout = true;
-    content->arrangeColumns();
+    content->setAnimatesNextLayout(true);
+    content->layOut();
     if (!self) {
         return;
     }
@@ -571,7 +527,7 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         return;
     }
     ContentItem *content = d->contentItem;
-    QQuickItem *old = content->m_columns[pos].item;
+    QQuickItem *old = content->columnAt(pos);
     if (!acceptsAsColumn(item) || item == old) {
         return;
     }
@@ -606,20 +562,10 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
     }
 
     if (guard && !containsItem(item)) {
-        const int position = qBound(0, pos, count());
-        content->insertColumn(position, item);
         const bool shiftsCurrent = pos <= d->currentIndex;
-        if (shiftsCurrent) {
-            ++d->currentIndex;
+        if (!placeColumn(qBound(0, pos, count()), item, true, shiftsCurrent, false)) {
+            return;
         }
-        connect(item, &QObject::destroyed, content, [this](QObject *object) {
-            dropDestroyedColumn(object);
-        });
-        ColumnViewAttached *attached = content->m_columns[position].attached;
-        attached->setPreviousParent(item->parentItem());
-        attached->setShouldDeleteOnRemove(!item->parentItem() && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
-        content->takeIn(item);
-        content->updateIndices(position);
         if (shiftsCurrent) {
             Q_EMIT currentIndexChanged();
             if (!self) {
@@ -634,8 +580,8 @@ void ColumnView::replaceItem(int pos, QQuickItem *item)
         }
     }
 
-    content->m_animateNextLayout = false;
-    content->arrangeColumns();
+    content->setAnimatesNextLayout(false);
+    content->layOut();
     if (self) {
         Q_EMIT contentChildrenChanged();
     }
@@ -648,10 +594,7 @@ void ColumnView::moveItem(int from, int to)
         return;
     }
     ContentItem::RefreshBatch batch(d->contentItem);
-    ContentItem *content = d->contentItem;
-    content->m_columns.move(from, to);
-    content->m_animateNextLayout = true;
-    content->updateIndices(qMin(from, to));
+    d->contentItem->moveColumn(from, to);
 
     const int current = d->currentIndex;
     int moved = current;
@@ -688,7 +631,7 @@ QQuickItem *ColumnView::removeItem(int index)
     if (index < 0 || index >= count()) {
         return nullptr;
     }
-    return removeItem(d->contentItem->m_columns[index].item);
+    return removeItem(d->contentItem->columnAt(index));
 }
 
 QQuickItem *ColumnView::removeItem(QQuickItem *item)
@@ -729,7 +672,7 @@ QQuickItem *ColumnView::removeItem(QQuickItem *item)
 
 void ColumnView::disposeOfColumn(QQuickItem *item)
 {
-    auto attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false));
+    auto attached = ColumnViewAttached::attachedTo(item, false);
     if (attached && attached->shouldDeleteOnRemove()) {
         item->deleteLater();
         return;
@@ -750,36 +693,28 @@ void ColumnView::dropDestroyedColumn(QObject *object)
     if (d->destroying || !content) {
         return;
     }
-    const int position = content->indexOf(object);
+    const int position = content->positionOf(object);
     if (position < 0) {
         return;
     }
     ContentItem::RefreshBatch batch(d->contentItem);
-    QQuickItem *item = content->m_columns[position].item;
-    content->m_columns.remove(position);
-    content->forgetVisible(object);
-    content->releaseLeadingSeparator(item);
-    if (QQuickItem *separator = content->m_trailingSeparators.take(item)) {
-        separator->deleteLater();
-    }
-    content->updateIndices(position);
+    QQuickItem *item = content->dropColumn(position);
 
     // The same outcome as removing it: the column before it becomes current.
     int current = d->currentIndex;
     if (position <= current) {
         current = current - 1;
         if (position <= current) {
-            current = content->m_columns.isEmpty() ? -1 : qBound(0, position - 1, content->m_columns.size() - 1);
+            current = content->count() == 0 ? -1 : qBound(0, position - 1, content->count() - 1);
         }
     }
-    const QQuickItem *expected = current >= 0 ? content->m_columns[current].item : nullptr;
+    const QQuickItem *expected = content->columnAt(current);
     if (current != d->currentIndex || expected != d->currentItem) {
         applyCurrentIndex(current);
     }
 
     content->refreshVisibleColumns();
-    content->m_animateNextLayout = true;
-    requestLayout();
+    content->setAnimatesNextLayout(true);
     announceCount();
     Q_EMIT contentChildrenChanged();
     Q_EMIT itemRemoved(item);
@@ -794,7 +729,7 @@ QQuickItem *ColumnView::pop(QQuickItem *item)
     const QPointer<ColumnView> self(this);
     QPointer<QQuickItem> removed;
     for (int rounds = count(); rounds > 0 && count() > 0; --rounds) {
-        QQuickItem *last = d->contentItem->m_columns.constLast().item;
+        QQuickItem *last = d->contentItem->columnAt(count() - 1);
         if (last == item) {
             break;
         }
@@ -811,13 +746,12 @@ void ColumnView::clear()
     ContentItem::RefreshBatch batch(d->contentItem);
     const QPointer<ColumnView> self(this);
     for (int rounds = count(); rounds > 0 && count() > 0; --rounds) {
-        removeItem(d->contentItem->m_columns.constFirst().item);
+        removeItem(d->contentItem->columnAt(0));
         if (!self) {
             return;
         }
     }
-    d->contentItem->m_columns.clear();
-    d->contentItem->refreshVisibleColumns();
+    d->contentItem->clearColumns();
     if (d->currentIndex != -1) {
         applyCurrentIndex(-1);
         if (!self) {
@@ -842,19 +776,39 @@ void ColumnView::adoptColumn(QQuickItem *item, bool mayDelete)
     if (!acceptsAsColumn(item) || containsItem(item)) {
         return;
     }
+    if (placeColumn(count(), item, mayDelete, false, false)) {
+        Q_EMIT contentChildrenChanged();
+    }
+}
+
+bool ColumnView::placeColumn(int position, QQuickItem *item, bool mayDelete, bool shiftsCurrent, bool focus)
+{
+    // Handlers of what the item's arrival sets off may delete the item or the whole view.
+    const QPointer<ColumnView> self(this);
+    const QPointer<QQuickItem> guard(item);
     ContentItem *content = d->contentItem;
-    const int position = count();
     content->insertColumn(position, item);
+    if (shiftsCurrent) {
+        ++d->currentIndex;
+    }
     connect(item, &QObject::destroyed, content, [this](QObject *object) {
         dropDestroyedColumn(object);
     });
-    ColumnViewAttached *attached = content->m_columns[position].attached;
+    // What becomes of it when it is removed: an item a script made without a parent is
+    // deleted, any other goes back to the parent it had.
+    ColumnViewAttached *attached = content->attachedAt(position);
     attached->setPreviousParent(item->parentItem());
     attached->setShouldDeleteOnRemove(mayDelete && !item->parentItem()
                                       && QQmlEngine::objectOwnership(item) == QQmlEngine::JavaScriptOwnership);
     content->takeIn(item);
+    if (focus && guard) {
+        item->forceActiveFocus();
+    }
+    if (!self) {
+        return false;
+    }
     content->updateIndices(position);
-    Q_EMIT contentChildrenChanged();
+    return true;
 }
 
 QQmlListProperty<QQuickItem> ColumnView::contentChildren()
@@ -878,22 +832,15 @@ QQuickItem *ColumnView::contentChildAt(QQmlListProperty<QQuickItem> *list, int i
     if (index < 0 || index >= view->count()) {
         return nullptr;
     }
-    return view->d->contentItem->m_columns[index].item;
+    return view->d->contentItem->columnAt(index);
 }
 
 void ColumnView::clearContentChildren(QQmlListProperty<QQuickItem> *list)
 {
     // Only the list: the items keep their parent, separators and connections. The content
-    // item no longer looks after their visibility, so each of them asks for itself.
+    // item still watches them: showing or hiding one asks for a layout pass.
     auto view = static_cast<ColumnView *>(list->object);
-    ContentItem *content = view->d->contentItem;
-    for (const ContentItem::Column &column : qAsConst(content->m_columns)) {
-        connect(column.item, &QQuickItem::visibleChanged, view, [content] {
-            content->requestViewLayout();
-        });
-    }
-    view->d->contentItem->m_columns.clear();
-    view->d->contentItem->refreshVisibleColumns();
+    view->d->contentItem->clearColumns();
     if (view->d->currentIndex != -1) {
         // A handler of the change may delete the view.
         const QPointer<ColumnView> self(view);
@@ -923,14 +870,7 @@ void ColumnView::appendContentData(QQmlListProperty<QObject> *list, QObject *obj
         return;
     }
     if (item->inherits("QQuickRepeater")) {
-        // Its delegates become columns as they arrive in the content item, where the Repeater
-        // can keep them in model order among their siblings.
-        ContentItem *content = view->d->contentItem;
-        item->setParentItem(content);
-        connect(item, SIGNAL(modelChanged()), content, SLOT(updateRepeaterModel()));
-        connect(item, &QObject::destroyed, content, [content](QObject *repeater) {
-            content->m_repeaterModels.remove(repeater);
-        });
+        view->d->contentItem->watchRepeater(item);
         return;
     }
     // Declared columns belong to the document that declares them.
@@ -956,7 +896,7 @@ void ColumnView::clearContentData(QQmlListProperty<QObject> *list)
 void ColumnView::classBegin()
 {
     // Not in the constructor: the engine gives a view it creates its QML data only after that.
-    attachedOf(this)->setView(this);
+    ColumnViewAttached::attachedTo(this)->setView(this);
 
     // Before the document assigns its properties, so that explicit values win.
     d->pool = QmlComponentsPool::poolForEngine(qmlEngine(this));
@@ -964,7 +904,7 @@ void ColumnView::classBegin()
         QmlComponentsPool *pool = d->pool;
         const auto followGridUnit = [this, pool] {
             if (Quillora::Units *units = pool->units()) {
-                d->contentItem->m_columnWidth = 20 * units->gridUnit();
+                d->contentItem->setColumnWidth(20 * units->gridUnit());
                 announceColumnWidth();
                 // Columns with an explicit reserved space would not ask for it themselves.
                 requestLayout();
@@ -972,15 +912,15 @@ void ColumnView::classBegin()
         };
         const auto followLongDuration = [this, pool] {
             if (Quillora::Units *units = pool->units()) {
-                d->contentItem->m_slideAnimation->setDuration(units->longDuration());
+                d->contentItem->setScrollDuration(units->longDuration());
                 Q_EMIT scrollDurationChanged();
             }
         };
         d->gridUnitConnection = connect(pool, &QmlComponentsPool::gridUnitChanged, this, followGridUnit);
-        d->contentItem->m_columnWidth = 20 * pool->units()->gridUnit();
+        d->contentItem->setColumnWidth(20 * pool->units()->gridUnit());
         announceColumnWidth();
         d->longDurationConnection = connect(pool, &QmlComponentsPool::longDurationChanged, this, followLongDuration);
-        d->contentItem->m_slideAnimation->setDuration(pool->units()->longDuration());
+        d->contentItem->setScrollDuration(pool->units()->longDuration());
         Q_EMIT scrollDurationChanged();
     }
     QQuickItem::classBegin();
@@ -994,13 +934,12 @@ void ColumnView::componentComplete()
 
 void ColumnView::notePinnedColumn()
 {
-    d->contentItem->m_anyPinned = true;
+    d->contentItem->notePinnedColumn();
 }
 
-void ColumnView::requestLayout()
+void ColumnView::requestLayout(int from)
 {
-    d->contentItem->m_layoutRequested = true;
-    polish();
+    d->contentItem->requestLayout(from);
 }
 
 // The columns follow after every other receiver, as they did when each of them was one.
@@ -1009,8 +948,13 @@ void ColumnView::announceCount()
     const QPointer<ColumnView> guard(this);
     Q_EMIT countChanged();
     if (guard) {
-        d->countFollowers.tell(this, [](ColumnViewAttached *attached) {
-            attached->followCount();
+        const int columns = count();
+        d->countFollowers.tell(this, [columns](ColumnViewAttached *attached) {
+            // Nothing changes for a column that neither fills nor comes to fill, and nobody
+            // hears it say so: a deep stack has many of those.
+            if (attached->m_fillWidthHeard || attached->m_fillWidth || attached->m_index == columns - 1) {
+                attached->followCount(columns);
+            }
         });
     }
 }
@@ -1055,8 +999,8 @@ void ColumnView::stopFollowing(ColumnViewAttached *attached)
 void ColumnView::updatePolish()
 {
     // Operations that lay out at once leave a polish scheduled that has nothing left to do.
-    if (d->contentItem->m_layoutRequested) {
-        d->contentItem->arrangeColumns();
+    if (d->contentItem->layoutPending()) {
+        d->contentItem->layOut();
     }
 }
 
@@ -1075,7 +1019,7 @@ void ColumnView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeo
     ContentItem *content = d->contentItem;
     content->setY(d->topPadding);
     content->setHeight(newGeometry.height() - d->topPadding - d->bottomPadding);
-    content->m_animateNextLayout = false;
+    content->setAnimatesNextLayout(false);
     requestLayout();
     content->refreshVisibleColumns();
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
@@ -1104,7 +1048,7 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
             me->setAccepted(false);
             return false;
         }
-        content->m_slideAnimation->stop();
+        content->stopSliding();
         if (preventsStealing(item)) {
             content->snapToNearestColumn();
             return false;
@@ -1125,7 +1069,7 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
         const QPointF position = mapFromScene(me->windowPos());
         QQuickItem *topmost = nullptr;
         QQuickItem *column = columnOf(item, content, &topmost);
-        ColumnViewAttached *attached = attachedOf(column ? column : topmost);
+        ColumnViewAttached *attached = ColumnViewAttached::attachedTo(column ? column : topmost);
         if (column && attached->preventStealing()) {
             return false;
         }
@@ -1148,7 +1092,7 @@ bool ColumnView::childMouseEventFilter(QQuickItem *item, QEvent *event)
         if (d->dragging) {
             content->moveContentTo(content->x() + step);
         }
-        content->m_lastDragStep = step;
+        content->setLastDragStep(step);
         d->lastX = position.x();
         d->lastY = position.y();
 
@@ -1227,7 +1171,7 @@ void ColumnView::mouseMoveEvent(QMouseEvent *event)
     if (d->dragging) {
         content->moveContentTo(content->x() + rounded - d->lastX);
     }
-    content->m_lastDragStep = rounded - d->lastX;
+    content->setLastDragStep(rounded - d->lastX);
     d->lastX = rounded;
     event->accept();
 }
@@ -1256,7 +1200,7 @@ void ColumnView::mouseReleaseEvent(QMouseEvent *event)
 void ColumnView::mouseUngrabEvent()
 {
     d->mousePressed = false;
-    const bool sliding = d->contentItem->m_slideAnimation->state() == QAbstractAnimation::Running;
+    const bool sliding = d->contentItem->isSliding();
     endDrag(!sliding);
     setKeepMouseGrab(false);
 }
@@ -1268,7 +1212,7 @@ void ColumnView::endDrag(bool snap)
     // once, without an animation) sees no drag any more.
     ContentItem *content = d->contentItem;
     QQuickItem *target = snap ? content->nearestColumn() : nullptr;
-    content->m_lastDragStep = 0;
+    content->setLastDragStep(0);
     setDragging(false);
     content->snapTo(target);
 }

@@ -176,8 +176,9 @@ private:
     friend class ContentItem;
     struct Private;
 
-    /// Asks for a layout pass at the next polish. A pass that runs meanwhile answers it.
-    void requestLayout();
+    /// Asks for a layout pass at the next polish, of the columns from @p from on (0: all). A
+    /// pass that runs meanwhile answers it.
+    void requestLayout(int from = 0);
     /// Emits countChanged, then tells the columns that follow the count.
     void announceCount();
     /// Emits columnWidthChanged, then tells the columns that follow the column width.
@@ -192,6 +193,11 @@ private:
 
     bool acceptsAsColumn(QQuickItem *item) const;
     void adoptColumn(QQuickItem *item, bool mayDelete);
+    /// The one way an item becomes a column, at @p position: listed, its removal rule recorded
+    /// (deleted only if @p mayDelete), made a child of the content item, given focus if
+    /// @p focus, told its index. @p shiftsCurrent: the current column moves along. False when a
+    /// handler deleted the view meanwhile.
+    bool placeColumn(int position, QQuickItem *item, bool mayDelete, bool shiftsCurrent, bool focus);
     void applyCurrentIndex(int index);
     void scrollToCurrent();
     void setDragging(bool dragging);

@@ -3,7 +3,9 @@
 #include "columnview/columnview.h"
 #include "columnview/scrollintentionevent.h"
 
+#include <QMetaMethod>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 ColumnViewAttached::ColumnViewAttached(QObject *parent)
@@ -20,6 +22,12 @@ ColumnViewAttached::~ColumnViewAttached()
     }
 }
 
+ColumnViewAttached *ColumnViewAttached::attachedTo(const QObject *object, bool create)
+{
+    // The object is not changed; only its attached object may be made.
+    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(const_cast<QObject *>(object), create));
+}
+
 int ColumnViewAttached::index() const
 {
     return m_index;
@@ -33,7 +41,8 @@ void ColumnViewAttached::setIndex(int index)
         if (fill != m_fillWidth) {
             m_fillWidth = fill;
             Q_EMIT fillWidthChanged();
-            widthRuleChanged();
+            // Told of its place before it is stored.
+            widthRuleChanged(index);
         }
     }
     if (index == m_index) {
@@ -66,7 +75,9 @@ void ColumnViewAttached::setFillWidth(bool fill)
     }
     m_fillWidth = fill;
     Q_EMIT fillWidthChanged();
-    if (m_view) {
+    if (m_view && m_column) {
+        m_view->requestLayout(m_index);
+    } else if (m_view) {
         m_view->requestLayout();
     }
 }
@@ -87,7 +98,9 @@ void ColumnViewAttached::setReservedSpace(qreal space)
     }
     m_reservedSpace = space;
     Q_EMIT reservedSpaceChanged();
-    if (m_view) {
+    if (m_view && m_column) {
+        m_view->requestLayout(m_index);
+    } else if (m_view) {
         m_view->requestLayout();
     }
 }
@@ -155,14 +168,19 @@ void ColumnViewAttached::setView(ColumnView *view)
 
 // A column that follows the count or the column width says so at every change of it, whether
 // its own value changed or not.
-void ColumnViewAttached::followCount()
+void ColumnViewAttached::followCount(int count)
 {
-    m_fillWidth = m_index == m_view->count() - 1;
-    // A handler may delete the column, and this object with it.
-    const QPointer<ColumnViewAttached> self(this);
-    Q_EMIT fillWidthChanged();
-    if (self) {
-        widthRuleChanged();
+    const bool fill = m_index == count - 1;
+    const bool changed = fill != m_fillWidth;
+    if (changed) {
+        m_fillWidth = fill;
+        widthRuleChanged(m_index);
+    }
+    // Said at every change of the count, also when the value stays, to whoever listens: every
+    // column of a deep stack follows the count, and most of them have nobody listening. A
+    // handler may delete the column, and this object with it.
+    if (changed || m_fillWidthHeard) {
+        Q_EMIT fillWidthChanged();
     }
 }
 
@@ -172,15 +190,42 @@ void ColumnViewAttached::followColumnWidth()
     const QPointer<ColumnViewAttached> self(this);
     Q_EMIT reservedSpaceChanged();
     if (self) {
-        widthRuleChanged();
+        widthRuleChanged(m_index);
     }
 }
 
-void ColumnViewAttached::widthRuleChanged()
+void ColumnViewAttached::widthRuleChanged(int index)
 {
     if (m_column && m_view) {
-        m_view->requestLayout();
+        m_view->requestLayout(index);
     }
+}
+
+namespace
+{
+const QMetaMethod &fillWidthChangedSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&ColumnViewAttached::fillWidthChanged);
+    return signal;
+}
+} // namespace
+
+// Connections of QML bindings and handlers are announced here as well as those of C++.
+void ColumnViewAttached::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == fillWidthChangedSignal()) {
+        m_fillWidthHeard = true;
+    }
+    QObject::connectNotify(signal);
+}
+
+void ColumnViewAttached::disconnectNotify(const QMetaMethod &signal)
+{
+    // An invalid signal: every connection of some receiver went at once.
+    if (!signal.isValid() || signal == fillWidthChangedSignal()) {
+        m_fillWidthHeard = isSignalConnected(fillWidthChangedSignal());
+    }
+    QObject::disconnectNotify(signal);
 }
 
 bool ColumnViewAttached::inViewport() const

@@ -33,6 +33,9 @@ public:
     explicit ColumnViewAttached(QObject *parent = nullptr);
     ~ColumnViewAttached() override;
 
+    /// The attached object of @p object, made if there is none and @p create; null otherwise.
+    static ColumnViewAttached *attachedTo(const QObject *object, bool create = true);
+
     int index() const;
     void setIndex(int index);
 
@@ -63,6 +66,10 @@ public:
     bool shouldDeleteOnRemove() const;
     void setShouldDeleteOnRemove(bool remove);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+
 Q_SIGNALS:
     void indexChanged();
     void fillWidthChanged();
@@ -80,10 +87,11 @@ private:
 
     // Told by the view after each change of its count or column width, as long as the
     // respective default applies.
-    void followCount();
+    void followCount(int count);
     void followColumnWidth();
-    // A change of fillWidth or reservedSpace of a column asks its view for a layout pass.
-    void widthRuleChanged();
+    // A change of fillWidth or reservedSpace of the column at @p index asks its view for a
+    // layout pass.
+    void widthRuleChanged(int index);
     /// setIndex(index) when it would change anything: the layout pass writes every index.
     void updateIndex(int index);
 
@@ -100,6 +108,8 @@ private:
     bool m_inViewport = false;
     // Set while the item is a column of m_view's content item.
     bool m_column = false;
+    // Whether anything may listen to fillWidthChanged.
+    bool m_fillWidthHeard = false;
 };
 
 #endif

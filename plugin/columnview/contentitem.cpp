@@ -1,6 +1,7 @@
 #include "columnview/contentitem.h"
 
 #include "columnview/columnviewattached.h"
+#include "columnview/columnwatcher.h"
 #include "columnview/qmlcomponentspool.h"
 
 #include <QAbstractItemModel>
@@ -14,15 +15,11 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
 {
-ColumnViewAttached *attachedOf(QObject *object)
-{
-    return qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(object, true));
-}
-
 bool isRepeater(const QQuickItem *item)
 {
     return item->inherits("QQuickRepeater");
@@ -53,8 +50,8 @@ constexpr int maximumSpareSeparators = 8;
 
 // A separator from @p component for @p column. Made in the root context of the column's engine
 // rather than the column's own context, which goes with the column: a leading separator moves
-// on to other columns. A leading separator also knows @p view.
-QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *column, QQuickItem *owner, QQuickItem *view = nullptr)
+// on to other columns.
+QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *column, QQuickItem *owner)
 {
     QQmlEngine *engine = qmlEngine(column);
     if (!component || !engine) {
@@ -73,9 +70,6 @@ QQuickItem *createSeparator(QQmlComponent *component, QQuickItem *column, QQuick
     separator->setParent(owner);
     separator->setParentItem(column);
     separator->setZ(9999);
-    if (view) {
-        separator->setProperty("view", QVariant::fromValue(view));
-    }
     separator->setProperty("column", QVariant::fromValue(column));
     component->completeCreate();
     return separator;
@@ -105,9 +99,10 @@ ContentItem::ContentItem(ColumnView *view)
     m_slideAnimation->setEasingCurve(QEasingCurve::InOutQuad);
     connect(m_slideAnimation, &QPropertyAnimation::finished, this, &ContentItem::slideEnded);
     connect(this, &QQuickItem::xChanged, this, &ContentItem::placePinnedColumns);
-    // An invisible column takes no space: hiding or showing one changes the layout. The
-    // content item hears of it for all its children at once.
-    connect(this, &QQuickItem::visibleChildrenChanged, this, &ContentItem::childVisibilityChanged);
+    // What a column changes by itself, or an application writes on it, needs a layout pass.
+    m_watcher.reset(new ColumnWatcher([this](QQuickItem *item, ColumnWatcher::Changes changes) {
+        columnChanged(item, changes);
+    }));
 }
 
 ContentItem::~ContentItem()
@@ -115,13 +110,13 @@ ContentItem::~ContentItem()
     // Letting the columns go below (a hidden column becomes visible without its parent) must
     // not reach a view that is going away. Children that left the list (contentChildren was
     // cleared) still have their connections too.
+    m_watcher.reset();
     QList<QQuickItem *> items = childItems();
     for (const Column &column : qAsConst(m_columns)) {
         items.append(column.item);
     }
-    QObject::disconnect(this, &QQuickItem::visibleChildrenChanged, this, &ContentItem::childVisibilityChanged);
     for (QQuickItem *item : qAsConst(items)) {
-        if (auto attached = qobject_cast<ColumnViewAttached *>(qmlAttachedPropertiesObject<ColumnView>(item, false))) {
+        if (auto attached = ColumnViewAttached::attachedTo(item, false)) {
             attached->m_column = false;
             QObject::disconnect(attached, nullptr, this, nullptr);
         }
@@ -138,7 +133,13 @@ bool ContentItem::rightToLeft() const
     return QGuiApplication::layoutDirection() == Qt::RightToLeft;
 }
 
-int ContentItem::indexOf(const QObject *column) const
+bool ContentItem::isTakenIn(const QQuickItem *child) const
+{
+    const ColumnViewAttached *attached = ColumnViewAttached::attachedTo(child, false);
+    return attached && attached->m_column;
+}
+
+int ContentItem::positionOf(const QObject *column) const
 {
     for (int i = 0, n = m_columns.size(); i < n; ++i) {
         if (m_columns[i].item == column) {
@@ -148,9 +149,242 @@ int ContentItem::indexOf(const QObject *column) const
     return -1;
 }
 
+int ContentItem::indexOf(const QObject *column) const
+{
+    // Every column has an attached object, which knows its place.
+    auto attached = ColumnViewAttached::attachedTo(column, false);
+    if (!attached) {
+        return -1;
+    }
+    const int hint = attached->m_index;
+    if (hint >= 0 && hint < m_columns.size() && m_columns[hint].item == column) {
+        return hint;
+    }
+    // A column just added, before it is told its index.
+    if (!m_columns.isEmpty() && m_columns.constLast().item == column) {
+        return m_columns.size() - 1;
+    }
+    return positionOf(column);
+}
+
 void ContentItem::insertColumn(int position, QQuickItem *item)
 {
-    m_columns.insert(position, Column{item, attachedOf(item), item->isVisible()});
+    m_columns.insert(position,
+                     Column{item, ColumnViewAttached::attachedTo(item), 0, 0, item->implicitWidth(), item->implicitHeight(), 0, 0});
+    m_watcher->watch(item);
+    requestLayout(position);
+}
+
+int ContentItem::count() const
+{
+    return m_columns.size();
+}
+
+QQuickItem *ContentItem::columnAt(int index) const
+{
+    return index >= 0 && index < m_columns.size() ? m_columns[index].item : nullptr;
+}
+
+ColumnViewAttached *ContentItem::attachedAt(int index) const
+{
+    return index >= 0 && index < m_columns.size() ? m_columns[index].attached : nullptr;
+}
+
+void ContentItem::moveColumn(int from, int to)
+{
+    m_columns.move(from, to);
+    m_animateNextLayout = true;
+    updateIndices(qMin(from, to));
+    requestLayout(qMin(from, to));
+}
+
+QQuickItem *ContentItem::dropColumn(int position)
+{
+    QQuickItem *item = m_columns[position].item;
+    m_columns.remove(position);
+    forgetVisible(item);
+    releaseLeadingSeparator(item);
+    if (QQuickItem *separator = m_trailingSeparators.take(item)) {
+        separator->deleteLater();
+    }
+    updateIndices(position);
+    requestLayout(position - 1);
+    return item;
+}
+
+void ContentItem::clearColumns()
+{
+    // The items are still watched: showing or hiding one asks for a layout pass.
+    m_columns.clear();
+    requestLayout(0);
+    refreshVisibleColumns();
+}
+
+void ContentItem::watchRepeater(QQuickItem *repeater)
+{
+    // Its delegates become columns as they arrive here, where the Repeater can keep them in
+    // model order among their siblings.
+    repeater->setParentItem(this);
+    connect(repeater, SIGNAL(modelChanged()), this, SLOT(updateRepeaterModel()));
+    connect(repeater, &QObject::destroyed, this, [this](QObject *object) {
+        m_repeaterModels.remove(object);
+    });
+}
+
+const QList<QObject *> &ContentItem::visibleColumns() const
+{
+    return m_visibleColumns;
+}
+
+ColumnView::ColumnResizeMode ContentItem::resizeMode() const
+{
+    return m_resizeMode;
+}
+
+void ContentItem::setResizeMode(ColumnView::ColumnResizeMode mode)
+{
+    m_resizeMode = mode;
+    m_animateNextLayout = false;
+    requestLayout(0);
+}
+
+qreal ContentItem::columnWidth() const
+{
+    return m_columnWidth;
+}
+
+void ContentItem::setColumnWidth(qreal width)
+{
+    m_columnWidth = width;
+}
+
+int ContentItem::scrollDuration() const
+{
+    return m_slideAnimation->duration();
+}
+
+void ContentItem::setScrollDuration(int duration)
+{
+    m_slideAnimation->setDuration(duration);
+}
+
+void ContentItem::updateSeparatorsVisible()
+{
+    if (!m_view) {
+        return;
+    }
+    if (m_view->separatorVisible()) {
+        for (const Column &column : qAsConst(m_columns)) {
+            if (column.attached->isPinned()) {
+                if (QQuickItem *separator = trailingSeparatorFor(column.item)) {
+                    separator->setVisible(true);
+                }
+            }
+        }
+        // The columns in view get their leading separators.
+        refreshVisibleColumns();
+    } else {
+        for (const QPointer<QQuickItem> &separator : qAsConst(m_trailingSeparators)) {
+            if (separator) {
+                separator->setVisible(false);
+            }
+        }
+        updateSeparatorEdges();
+    }
+    // Pinned columns hold their trailing separator in their width.
+    requestLayout(0);
+}
+
+void ContentItem::setAnimatesNextLayout(bool animates)
+{
+    m_animateNextLayout = animates;
+}
+
+void ContentItem::notePinnedColumn()
+{
+    m_anyPinned = true;
+}
+
+qreal ContentItem::leftPinnedWidth() const
+{
+    return m_leftPinnedWidth;
+}
+
+qreal ContentItem::rightPinnedWidth() const
+{
+    return m_rightPinnedWidth;
+}
+
+bool ContentItem::isSliding() const
+{
+    return m_slideAnimation->state() == QAbstractAnimation::Running;
+}
+
+qreal ContentItem::slideEnd() const
+{
+    return m_slideAnimation->endValue().toInt();
+}
+
+void ContentItem::stopSliding()
+{
+    m_slideAnimation->stop();
+}
+
+void ContentItem::scrollTo(QQuickItem *column)
+{
+    m_anchorColumn = column;
+    slideContentTo(m_leftPinnedWidth - column->x());
+}
+
+void ContentItem::anchorTo(QQuickItem *column)
+{
+    m_anchorColumn = column;
+}
+
+void ContentItem::setLastDragStep(qreal step)
+{
+    m_lastDragStep = step;
+}
+
+void ContentItem::requestLayout(int from)
+{
+    if (!m_view) {
+        return;
+    }
+    m_layoutFrom = qMin(m_layoutFrom, qMax(0, from));
+    m_layoutRequested = true;
+    m_view->polish();
+}
+
+bool ContentItem::layoutPending() const
+{
+    return m_layoutRequested;
+}
+
+// What a column changes of itself, or an application writes on it, is laid out again.
+void ContentItem::columnChanged(QQuickItem *item, ColumnWatcher::Changes changes)
+{
+    if (!m_view || (m_arranging && changes == ColumnWatcher::Geometry)) {
+        // The layout's own placement.
+        return;
+    }
+    const int position = indexOf(item);
+    if (position < 0) {
+        // An item that stopped being a column when the list was cleared: it still takes space
+        // or gives it back as it is shown or hidden.
+        if (changes & ColumnWatcher::Visibility) {
+            requestLayout(0);
+        }
+        return;
+    }
+    Column &column = m_columns[position];
+    if (changes & ColumnWatcher::ImplicitWidth) {
+        column.implicitWidth = item->implicitWidth();
+    }
+    if (changes & ColumnWatcher::ImplicitHeight) {
+        column.implicitHeight = item->implicitHeight();
+    }
+    requestLayout(position);
 }
 
 void ContentItem::updateIndices(int from)
@@ -166,7 +400,7 @@ qreal ContentItem::columnWidthFor(QQuickItem *column) const
     if (!parent) {
         return 0;
     }
-    ColumnViewAttached *attached = attachedOf(column);
+    ColumnViewAttached *attached = ColumnViewAttached::attachedTo(column);
     return ColumnLayout::columnWidth(layoutMode(m_resizeMode), parent->width(), m_columnWidth, attached->fillWidth(),
                                      attached->reservedSpace(), column->implicitWidth());
 }
@@ -188,6 +422,15 @@ void ContentItem::deleteTrailingSeparator(QQuickItem *column)
 
 void ContentItem::arrangeColumns()
 {
+    m_layoutFrom = 0;
+    layOut();
+}
+
+// Only the columns from the first one that changed are placed again: a push or a pop changes the
+// last two. Placements are known to follow each other only left to right without pinned
+// columns, which otherwise depend on the scroll position: then every pass places all columns.
+void ContentItem::layOut()
+{
     if (!m_view) {
         return;
     }
@@ -201,18 +444,29 @@ void ContentItem::arrangeColumns()
 
     const bool single = m_resizeMode == ColumnView::SingleColumn;
     const bool separators = m_view->separatorVisible();
+    const bool mirrored = rightToLeft();
     const ColumnLayout::ResizeMode mode = layoutMode(m_resizeMode);
     const qreal viewWidth = m_view->width();
+    const qreal columnHeight = height();
     const int count = m_columns.size();
+    int first = qMin(m_layoutFrom, count);
+    m_layoutFrom = INT_MAX;
+    if (first > 0 && (!m_placementsInOrder || mirrored || viewWidth != m_laidOutViewWidth || columnHeight != m_laidOutHeight)) {
+        first = 0;
+    }
+    for (int i = first; i < count && first > 0; ++i) {
+        // A column that arrives pinned.
+        if (m_columns[i].attached->m_pinned) {
+            first = 0;
+        }
+    }
     m_inputs.resize(count);
     m_placements.resize(count);
-    qreal implicitSum = 0;
-    qreal implicitMax = 0;
     bool anyPinned = false;
     // Making a separator and sizing a column run code of the application, which may add or
     // remove columns meanwhile: the list is read afresh at every step, and a column that left
     // during the pass is left alone. Removing or adding a column asks for another pass.
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < count; ++i) {
         ColumnLayout::ColumnInput &input = m_inputs[i];
         if (i >= m_columns.size()) {
             input = ColumnLayout::ColumnInput();
@@ -223,13 +477,12 @@ void ContentItem::arrangeColumns()
         QQuickItem *item = column.item;
         const ColumnViewAttached *attached = column.attached;
         input.visible = item->isVisible();
-        column.shown = input.visible;
         input.pinned = !single && attached->m_pinned;
         anyPinned = anyPinned || attached->m_pinned;
         input.separatorWidth = 0;
         const qreal implicitWidth = item->implicitWidth();
-        implicitSum += implicitWidth;
-        implicitMax = qMax(implicitMax, item->implicitHeight());
+        column.implicitWidth = implicitWidth;
+        column.implicitHeight = item->implicitHeight();
         if (input.visible) {
             input.width = ColumnLayout::columnWidth(mode, viewWidth, m_columnWidth, attached->m_fillWidth, attached->m_reservedSpace,
                                                     implicitWidth);
@@ -241,17 +494,31 @@ void ContentItem::arrangeColumns()
         }
     }
 
-    const ColumnLayout::PlacementTotals totals
-        = ColumnLayout::placeColumns(m_inputs.constData(), count, rightToLeft(), x(), viewWidth, m_placements.data());
+    // The columns before the first one placed again keep where they end.
+    const qreal start = first > 0 ? m_columns[first - 1].end : 0;
+    const ColumnLayout::PlacementTotals totals = ColumnLayout::placeColumns(m_inputs.constData() + first, count - first, mirrored, x(),
+                                                                            viewWidth, m_placements.data() + first, start);
     m_leftPinnedWidth = totals.leftPinnedWidth;
     m_rightPinnedWidth = totals.rightPinnedWidth;
-    m_anyPinned = anyPinned;
+    if (first == 0) {
+        m_anyPinned = anyPinned;
+    }
+    m_placementsInOrder = !m_anyPinned && !mirrored;
+    m_laidOutViewWidth = viewWidth;
+    m_laidOutHeight = columnHeight;
 
     // Most columns keep their geometry from one pass to the next (a push moves none but the
     // last): look before writing, which costs a fraction of a write that changes nothing.
-    const qreal columnHeight = height();
-    for (int i = 0; i < count && i < m_columns.size(); ++i) {
+    qreal offset = start;
+    for (int i = first; i < count && i < m_columns.size(); ++i) {
         QQuickItem *item = m_columns[i].item;
+        // Where the column starts and ends in the order of placement (meaningful left to
+        // right without pinned columns); an invisible column takes no space.
+        m_columns[i].start = offset;
+        if (m_inputs[i].visible) {
+            offset += m_inputs[i].width;
+        }
+        m_columns[i].end = offset;
         if (m_inputs[i].visible) {
             const ColumnLayout::ColumnPlacement &placement = m_placements[i];
             if (!m_inputs[i].pinned) {
@@ -279,6 +546,16 @@ void ContentItem::arrangeColumns()
         m_columns[i].attached->updateIndex(i);
     }
 
+    // Summed in list order, as columns were placed: from where the columns placed before end.
+    qreal implicitSum = first > 0 && first <= m_columns.size() ? m_columns[first - 1].implicitWidthSum : 0;
+    qreal implicitMax = first > 0 && first <= m_columns.size() ? m_columns[first - 1].implicitHeightMax : 0;
+    for (int i = first, n = m_columns.size(); i < n; ++i) {
+        Column &column = m_columns[i];
+        implicitSum += column.implicitWidth;
+        implicitMax = qMax(implicitMax, column.implicitHeight);
+        column.implicitWidthSum = implicitSum;
+        column.implicitHeightMax = implicitMax;
+    }
     setWidth(totals.contentWidth);
     setImplicitSize(implicitSum, implicitMax);
     m_view->setImplicitSize(implicitSum, implicitMax + top + bottom);
@@ -338,7 +615,9 @@ void ContentItem::placePinnedColumns()
     for (int i = 0; i < count && i < m_columns.size(); ++i) {
         if (m_inputs[i].visible && m_inputs[i].pinned) {
             QQuickItem *item = m_columns[i].item;
+            const bool arranging = std::exchange(m_arranging, true);
             item->setPosition(QPointF(m_placements[i].x, 0));
+            m_arranging = arranging;
             // The visible columns were refreshed before this placement: a pinned column that
             // came into view only now gets its leading separator here.
             if (separators && ColumnLayout::intersectsViewport(item->x(), item->width(), contentItemX, viewWidth)) {
@@ -369,9 +648,9 @@ void ContentItem::slideContentTo(qreal x)
     const qreal target = ColumnLayout::boundedContentItemX(x, parent->width(), width());
     m_slideAnimation->stop();
     const qreal start = this->x();
-    m_slideAnimation->setStartValue(start);
-    m_slideAnimation->setEndValue(target);
     if (m_slideAnimation->duration() > 0) {
+        m_slideAnimation->setStartValue(start);
+        m_slideAnimation->setEndValue(target);
         m_slideAnimation->start();
         return;
     }
@@ -382,6 +661,20 @@ void ContentItem::slideContentTo(qreal x)
     slideEnded();
 }
 
+int ContentItem::orderedPrefix() const
+{
+    return m_placementsInOrder ? qMin(m_layoutFrom, int(m_columns.size())) : 0;
+}
+
+int ContentItem::firstEndingAfter(qreal x, int prefix) const
+{
+    const auto begin = m_columns.cbegin();
+    const auto found = std::upper_bound(begin, begin + prefix, x, [](qreal value, const Column &column) {
+        return value < column.end;
+    });
+    return int(found - begin);
+}
+
 QQuickItem *ContentItem::childAtPoint(qreal x, qreal y) const
 {
     // Topmost means highest z, the later child among equals: pinned columns lie above the rest.
@@ -390,8 +683,7 @@ QQuickItem *ContentItem::childAtPoint(qreal x, qreal y) const
     // they have no size or are hidden, so the columns are all there is to look at.
     QQuickItem *found = nullptr;
     int foundAt = -1;
-    for (const Column &column : m_columns) {
-        QQuickItem *child = column.item;
+    const auto consider = [&](QQuickItem *child) {
         const qreal left = child->x();
         const qreal top = child->y();
         if (x >= left && x < left + child->width() && y >= top && y < top + child->height() && child->isVisible()) {
@@ -410,6 +702,15 @@ QQuickItem *ContentItem::childAtPoint(qreal x, qreal y) const
                 }
             }
         }
+    };
+    // Columns placed in order since the last pass lie side by side: at most one of them holds
+    // the point. The others are looked at one by one.
+    const int prefix = orderedPrefix();
+    for (int i = firstEndingAfter(x, prefix); i < prefix && m_columns[i].start <= x; ++i) {
+        consider(m_columns[i].item);
+    }
+    for (int i = prefix, n = m_columns.size(); i < n; ++i) {
+        consider(m_columns[i].item);
     }
     return found;
 }
@@ -477,17 +778,73 @@ void ContentItem::slideFinished()
     m_view->setCurrentIndex(indexOf(m_anchorColumn));
 }
 
-const ContentItem::SeparatorProperties &ContentItem::separatorProperties(const QQuickItem *separator)
+namespace
+{
+// Whether @p type has the property @p name at @p index.
+bool hasPropertyAt(const QMetaObject *type, int index, const char *name)
+{
+    return index >= 0 && index < type->propertyCount() && qstrcmp(type->property(index).name(), name) == 0;
+}
+
+// Writes @p value, of the property's own type, without the conversions of a variant: what the
+// view writes to its separators it writes often.
+template<typename T>
+void writeDirectly(QObject *object, int property, T value)
+{
+    if (property < 0) {
+        return;
+    }
+    int status = -1;
+    int flags = 0;
+    void *arguments[] = {&value, nullptr, &status, &flags};
+    QMetaObject::metacall(object, QMetaObject::WriteProperty, property, arguments);
+}
+
+bool readMirrored(QObject *separator, int property)
+{
+    return separator->metaObject()->property(property).read(separator).toBool();
+}
+} // namespace
+
+// Every object made from a QML component has a meta-object of its own, but all of them list the
+// component's properties at the same indices: looked up by name for the first separator, then
+// only checked for each new one.
+bool ContentItem::knowsSeparatorProperties(const QQuickItem *separator)
 {
     const QMetaObject *type = separator->metaObject();
-    if (type != m_separatorProperties.type) {
-        m_separatorProperties.type = type;
-        m_separatorProperties.column = type->property(type->indexOfProperty("column"));
-        m_separatorProperties.view = type->property(type->indexOfProperty("view"));
-        m_separatorProperties.reachesLeftEdge = type->property(type->indexOfProperty("reachesLeftEdge"));
-        m_separatorProperties.reachesRightEdge = type->property(type->indexOfProperty("reachesRightEdge"));
+    SeparatorProperties &known = m_separatorProperties;
+    if (hasPropertyAt(type, known.column, "column") && hasPropertyAt(type, known.mirrored, "mirrored")) {
+        return true;
     }
-    return m_separatorProperties;
+    known.column = type->indexOfProperty("column");
+    known.mirrored = type->indexOfProperty("mirrored");
+    return known.column >= 0 && known.mirrored >= 0;
+}
+
+void ContentItem::forgetView(QQuickItem *separator)
+{
+    // Trailing separators go with their column; leading ones are shown by the view only.
+    if (separator->metaObject()->indexOfProperty("mirrored") >= 0) {
+        separator->setVisible(false);
+    }
+}
+
+void ContentItem::separatorMirroringChanged()
+{
+    auto separator = qobject_cast<QQuickItem *>(sender());
+    if (!separator) {
+        return;
+    }
+    const bool mirrored = readMirrored(separator, m_separatorProperties.mirrored);
+    const auto update = [separator, mirrored](LeadingSeparator &entry) {
+        if (entry.item == separator) {
+            // Its other edge decides from now on.
+            entry.mirrored = mirrored;
+        }
+    };
+    std::for_each(m_leadingSeparators.begin(), m_leadingSeparators.end(), update);
+    std::for_each(m_spareSeparators.begin(), m_spareSeparators.end(), update);
+    updateSeparatorEdges();
 }
 
 QQuickItem *ContentItem::leadingSeparatorFor(QQuickItem *column, FreedSeparators *freed)
@@ -508,26 +865,36 @@ QQuickItem *ContentItem::leadingSeparatorFor(QQuickItem *column, FreedSeparators
         }
     }
     for (int i = m_spareSeparators.size() - 1; i >= 0 && !separator.item; --i) {
-        QQuickItem *spare = m_spareSeparators[i];
+        QQuickItem *spare = m_spareSeparators[i].item;
         if (!spare || qmlEngine(spare) == engine) {
+            separator = m_spareSeparators[i];
             m_spareSeparators.remove(i);
-            separator.item = spare;
         }
     }
     if (separator.item) {
         // Straight from the column that gave it up, or from the spares.
         separator.item->setParentItem(column);
-        separatorProperties(separator.item).column.write(separator.item, QVariant::fromValue(column));
+        writeDirectly<QObject *>(separator.item, m_separatorProperties.column, column);
     } else {
         QmlComponentsPool *pool = QmlComponentsPool::poolForEngine(engine);
-        separator.item = createSeparator(pool ? pool->leadingSeparator() : nullptr, column, this, m_view);
-        // Made hidden, as if its column reached both edges.
-        separator.reachesLeftEdge = 1;
-        separator.reachesRightEdge = 1;
+        separator.item = createSeparator(pool ? pool->leadingSeparator() : nullptr, column, this);
+        if (!separator.item) {
+            return nullptr;
+        }
+        if (!knowsSeparatorProperties(separator.item)) {
+            // Not a separator the view knows how to tell of its edges.
+            separator.item->deleteLater();
+            return nullptr;
+        }
+        // Made hidden; shown by the view.
+        separator.shown = 0;
+        separator.mirrored = readMirrored(separator.item, m_separatorProperties.mirrored);
+        QObject::connect(separator.item, separator.item->metaObject()->property(m_separatorProperties.mirrored).notifySignal(), this,
+                         metaObject()->method(metaObject()->indexOfSlot("separatorMirroringChanged()")));
     }
-    if (!separator.item) {
-        return nullptr;
-    }
+    // Its height is the column's, kept by the layout pass rather than a binding that would be
+    // evaluated again at every move to another column.
+    separator.item->setHeight(column->height());
     m_leadingSeparators.insert(column, separator);
     return separator.item;
 }
@@ -584,40 +951,43 @@ void ContentItem::forgetViewOfSeparators(QQuickItem *column)
     const QList<QQuickItem *> children = column->childItems();
     for (QQuickItem *child : children) {
         if (child->parent() == this) {
-            const QMetaProperty view = separatorProperties(child).view;
-            if (view.isValid()) {
-                view.write(child, QVariant::fromValue<QQuickItem *>(nullptr));
-            }
+            forgetView(child);
         }
     }
 }
 
 void ContentItem::releaseLeadingSeparator(QQuickItem *column)
 {
-    if (QQuickItem *separator = takeLeadingSeparator(column).item) {
+    const LeadingSeparator separator = takeLeadingSeparator(column);
+    if (separator.item) {
         parkSeparator(separator);
     }
 }
 
-void ContentItem::parkSeparator(QQuickItem *separator)
+void ContentItem::parkSeparator(const LeadingSeparator &separator)
 {
+    QQuickItem *item = separator.item;
     if (m_spareSeparators.size() >= maximumSpareSeparators) {
         // It stays where it is until it is deleted, out of view, and no longer told of the
         // edges: hidden.
-        const QMetaProperty view = separatorProperties(separator).view;
-        if (view.isValid()) {
-            view.write(separator, QVariant::fromValue<QQuickItem *>(nullptr));
-        }
-        separator->deleteLater();
+        item->setVisible(false);
+        item->deleteLater();
         return;
     }
-    separatorProperties(separator).column.write(separator, QVariant::fromValue<QQuickItem *>(nullptr));
-    separator->setParentItem(nullptr);
-    m_spareSeparators.append(separator);
+    // A spare waits hidden in the content item, where it stays in the window: leaving it would
+    // make its theme look at its colours again.
+    m_parking = true;
+    item->setParentItem(this);
+    m_parking = false;
+    item->setVisible(false);
+    LeadingSeparator spare = separator;
+    spare.shown = 0;
+    m_spareSeparators.append(spare);
 }
 
-// Tells each leading separator whether its column reaches beyond an edge of the viewport, where
-// it hides. Only what changed is written: a scroll changes it for one column at most.
+// Shows each leading separator while separators are on and its column starts right of the
+// viewport's leading edge (left of it with layout mirroring), and gives it the column's height. Only what changed is written: a scroll
+// changes it for one column at most.
 void ContentItem::updateSeparatorEdges()
 {
     if (!m_view || m_leadingSeparators.isEmpty()) {
@@ -625,6 +995,7 @@ void ContentItem::updateSeparatorEdges()
     }
     const qreal contentX = -x();
     const qreal viewWidth = m_view->width();
+    const bool separators = m_view->separatorVisible();
     for (auto entry = m_leadingSeparators.begin(); entry != m_leadingSeparators.end(); ++entry) {
         QQuickItem *separator = entry->item;
         QQuickItem *column = entry.key();
@@ -632,19 +1003,16 @@ void ContentItem::updateSeparatorEdges()
         if (!separator || separator->parentItem() != column) {
             continue;
         }
+        const qreal columnHeight = column->height();
+        if (separator->height() != columnHeight) {
+            separator->setHeight(columnHeight);
+        }
         const qreal columnX = column->x();
-        const qint8 left = contentX >= columnX;
-        const qint8 right = contentX + viewWidth <= columnX + column->width();
-        if (left != entry->reachesLeftEdge || right != entry->reachesRightEdge) {
-            const SeparatorProperties &properties = separatorProperties(separator);
-            if (left != entry->reachesLeftEdge) {
-                entry->reachesLeftEdge = left;
-                properties.reachesLeftEdge.write(separator, bool(left));
-            }
-            if (right != entry->reachesRightEdge) {
-                entry->reachesRightEdge = right;
-                properties.reachesRightEdge.write(separator, bool(right));
-            }
+        const bool reaches = entry->mirrored ? contentX + viewWidth <= columnX + column->width() : contentX >= columnX;
+        const qint8 shown = separators && !reaches;
+        if (shown != entry->shown) {
+            entry->shown = shown;
+            separator->setVisible(shown);
         }
     }
 }
@@ -683,16 +1051,44 @@ void ContentItem::refreshVisibleColumns()
     const quint64 generation = ++m_visibleGeneration;
     const bool separators = m_view->separatorVisible();
     const int count = m_columns.size();
+    // The columns that may show or have shown: those in view the last time, and those that
+    // meet the viewport now. Of the columns placed in order since the last pass, those are
+    // found by their place; the others are looked at one by one. No other column shows, nor
+    // did it.
+    m_candidates.clear();
+    const int prefix = orderedPrefix();
+    for (int i = firstEndingAfter(-x, prefix); i < prefix && m_columns[i].start < viewWidth - x; ++i) {
+        m_candidates.append(i);
+    }
+    for (int i = prefix; i < count; ++i) {
+        m_candidates.append(i);
+    }
+    if (prefix > 0) {
+        for (QObject *column : qAsConst(m_visibleColumns)) {
+            // Only a column still listed here is known to be alive.
+            if (!m_visibleEntries.contains(column)) {
+                continue;
+            }
+            auto attached = ColumnViewAttached::attachedTo(column, false);
+            const int at = attached ? attached->m_index : -1;
+            if (at >= 0 && at < prefix && m_columns[at].item == column) {
+                m_candidates.append(at);
+            }
+        }
+        std::sort(m_candidates.begin(), m_candidates.end());
+        m_candidates.erase(std::unique(m_candidates.begin(), m_candidates.end()), m_candidates.end());
+    }
     // Which columns show: columns out of view first, so that a column scrolled away can hand its
     // leading separator straight to one scrolled in. Leading separators are kept by the columns
     // in view only.
-    m_shows.resize(count);
+    const int candidates = m_candidates.size();
+    m_shows.resize(candidates);
     FreedSeparators freed;
-    for (int i = 0; i < count; ++i) {
-        const Column &column = m_columns.at(i);
+    for (int c = 0; c < candidates; ++c) {
+        const Column &column = m_columns.at(m_candidates[c]);
         QQuickItem *item = column.item;
         const bool shows = ColumnLayout::intersectsViewport(item->x(), item->width(), x, viewWidth) && item->isVisible();
-        m_shows[i] = shows;
+        m_shows[c] = shows;
         if (!shows && column.attached->m_inViewport) {
             const LeadingSeparator separator = takeLeadingSeparator(item);
             if (separator.item) {
@@ -702,11 +1098,11 @@ void ContentItem::refreshVisibleColumns()
     }
     QList<QObject *> visible;
     // What is told below may change the columns: the list is read afresh at every step.
-    for (int i = 0; i < count && i < m_columns.size(); ++i) {
-        const Column &column = m_columns.at(i);
+    for (int c = 0; c < candidates && m_candidates[c] < m_columns.size(); ++c) {
+        const Column &column = m_columns.at(m_candidates[c]);
         QQuickItem *item = column.item;
         ColumnViewAttached *attached = column.attached;
-        const bool shows = m_shows[i];
+        const bool shows = m_shows[c];
         if (shows) {
             if (separators) {
                 leadingSeparatorFor(item, &freed);
@@ -723,7 +1119,7 @@ void ContentItem::refreshVisibleColumns()
     }
     for (const LeadingSeparator &separator : qAsConst(freed)) {
         if (separator.item) {
-            parkSeparator(separator.item);
+            parkSeparator(separator);
         }
     }
     updateSeparatorEdges();
@@ -771,6 +1167,7 @@ void ContentItem::detachColumn(QQuickItem *column)
     QObject::disconnect(column, nullptr, this, nullptr);
     QObject::disconnect(column, nullptr, m_view, nullptr);
     m_visibleEntries.remove(column);
+    m_watcher->unwatch(column);
     releaseLeadingSeparator(column);
     if (QQuickItem *separator = m_trailingSeparators.take(column)) {
         separator->deleteLater();
@@ -782,9 +1179,10 @@ void ContentItem::detachColumn(QQuickItem *column)
                                    }),
                     m_columns.end());
     updateIndices(position);
+    // The columns after it move up; the one before it may fill now.
+    requestLayout(position - 1);
     refreshVisibleColumns();
     m_animateNextLayout = true;
-    m_view->requestLayout();
     if (position <= m_view->currentIndex()) {
         // An empty view has no current column. A handler of the change may delete the view.
         const QPointer<ContentItem> self(this);
@@ -799,7 +1197,7 @@ void ContentItem::detachColumn(QQuickItem *column)
 void ContentItem::adoptChild(QQuickItem *child)
 {
     const int position = indexOf(child);
-    ColumnViewAttached *attached = position >= 0 ? m_columns[position].attached : attachedOf(child);
+    ColumnViewAttached *attached = position >= 0 ? m_columns[position].attached : ColumnViewAttached::attachedTo(child);
     attached->setView(m_view);
     // Its fillWidth and reservedSpace ask the view for a layout pass from now on.
     attached->m_column = true;
@@ -809,12 +1207,7 @@ void ContentItem::adoptChild(QQuickItem *child)
         // outside): a column too, but not the view's to delete.
         attached->setPreviousParent(nullptr);
         attached->setShouldDeleteOnRemove(false);
-        connect(child, &QQuickItem::widthChanged, m_view, [this] {
-            if (!m_arranging) {
-                requestViewLayout();
-            }
-        });
-        m_columns.append(Column{child, attached, child->isVisible()});
+        insertColumn(m_columns.size(), child);
         connect(child, &QObject::destroyed, this, [this](QObject *object) {
             if (m_view) {
                 m_view->dropDestroyedColumn(object);
@@ -823,34 +1216,9 @@ void ContentItem::adoptChild(QQuickItem *child)
         updateIndices(m_columns.size() - 1);
     }
     m_animateNextLayout = true;
-    m_view->requestLayout();
+    // The column before it may stop filling.
+    requestLayout(m_columns.size() - 2);
     m_view->announceCount();
-}
-
-void ContentItem::requestViewLayout()
-{
-    if (m_view) {
-        m_view->requestLayout();
-    }
-}
-
-// The signal also comes when a child arrives or leaves: only a column that was shown and is
-// hidden now, or the other way round, asks for a layout pass. While one is pending there is
-// nothing to ask, and the pass looks at every column.
-void ContentItem::childVisibilityChanged()
-{
-    if (!m_view || m_layoutRequested) {
-        return;
-    }
-    bool changed = false;
-    for (Column &column : m_columns) {
-        const bool shown = column.item->isVisible();
-        changed = changed || shown != column.shown;
-        column.shown = shown;
-    }
-    if (changed) {
-        m_view->requestLayout();
-    }
 }
 
 void ContentItem::takeIn(QQuickItem *item)
@@ -868,13 +1236,15 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     switch (change) {
     case ItemChildAddedChange:
-        if (m_view && value.item && !isRepeater(value.item)) {
+        if (m_view && value.item && !m_parking && !isRepeater(value.item)) {
             adoptChild(value.item);
         }
         break;
     case ItemChildRemovedChange:
-        // A column that leaves by itself (reparented or destroyed): the list changed too.
-        if (m_view && value.item && indexOf(value.item) >= 0) {
+        // A column that leaves by itself (reparented or destroyed): the list changed too. A
+        // child whose attached object says it is no column (a removed column going away) is
+        // not looked for.
+        if (m_view && value.item && isTakenIn(value.item) && indexOf(value.item) >= 0) {
             detachColumn(value.item);
             Q_EMIT m_view->contentChildrenChanged();
         }
@@ -882,7 +1252,7 @@ void ContentItem::itemChange(ItemChange change, const ItemChangeData &value)
     case ItemVisibleHasChanged:
         refreshVisibleColumns();
         if (value.boolValue && m_view) {
-            m_view->requestLayout();
+            requestLayout(0);
         }
         break;
     default:
@@ -927,6 +1297,7 @@ void ContentItem::syncItemsOrder()
     }
     m_columns = columns;
     updateIndices(0);
+    m_layoutFrom = 0;
     // A handler of a change of the current column may delete the view.
     const QPointer<ContentItem> self(this);
     m_view->followCurrentItem();

@@ -14,27 +14,31 @@ namespace
 // The separators of a column: along its leading or trailing edge, in the colours of the window.
 // A leading separator stands in the column (it is a child of the column), at its leading edge,
 // and hides while its column starts at or before the viewport's leading edge, so that the first
-// column shown has none.
+// column shown has none. Leading separators move from column to column as columns scroll in and
+// out of view: the line itself sits in a plain holder that moves, so that the line's theme, which
+// looks at its colours again whenever its item changes parent, never sees a move.
 const char poolText[] = R"QML(
 import QtQuick 2.7
 import org.vesk.quillora 2.7 as Quillora
 
 QtObject {
     readonly property Component leadingSeparator: Component {
-        Quillora.Separator {
-            // Set by the view: the column the separator stands in, the view itself, and whether
-            // the column starts at or left of the viewport's left edge (ends at or right of its
-            // right edge).
+        Item {
+            // Set by the view: the column the separator stands in. The view also shows it, while
+            // the column starts right of the viewport's leading edge (the left one, the right one
+            // with layout mirroring), and gives it the column's height: bindings to the column
+            // would be evaluated again at every move to another column.
             property Item column
-            property Item view
-            property bool reachesLeftEdge: true
-            property bool reachesRightEdge: true
-            x: LayoutMirroring.enabled && column ? column.width - width : 0
-            height: column ? column.height : 0
-            Quillora.Theme.colorSet: Quillora.Theme.Window
-            Quillora.Theme.inherit: false
-            visible: column !== null && view !== null && view.separatorVisible
-                     && !(LayoutMirroring.enabled ? reachesRightEdge : reachesLeftEdge)
+            readonly property bool mirrored: LayoutMirroring.enabled
+            implicitWidth: line.implicitWidth
+            x: mirrored && column ? column.width - width : 0
+            visible: false
+            Quillora.Separator {
+                id: line
+                anchors.fill: parent
+                Quillora.Theme.colorSet: Quillora.Theme.Window
+                Quillora.Theme.inherit: false
+            }
         }
     }
     readonly property Component trailingSeparator: Component {

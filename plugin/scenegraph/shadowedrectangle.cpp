@@ -164,15 +164,15 @@ void ShadowedRectangle::updateSoftwareFallback()
 
 void ShadowedRectangle::applyValues(ShadowedRectangleNode *node) const
 {
-    node->applyFramed(!qFuzzyIsNull(m_border->width()));
-    node->applyRect(boundingRect());
-    node->applyShadowSize(m_shadow->size());
-    node->applyRadii(m_corners->resolvedRadii(float(m_radius)));
-    node->applyOffset(QVector2D(float(m_shadow->xOffset()), float(m_shadow->yOffset())));
-    node->applyFillColor(m_color);
-    node->applyShadowColor(m_shadow->color());
-    node->applyBorderWidth(m_border->width());
-    node->applyBorderColor(m_border->color());
+    node->setFramed(!qFuzzyIsNull(m_border->width()));
+    node->setRect(boundingRect());
+    node->setShadowSize(m_shadow->size());
+    node->setRadii(m_corners->resolvedRadii(float(m_radius)));
+    node->setOffset(QVector2D(float(m_shadow->xOffset()), float(m_shadow->yOffset())));
+    node->setFillColor(m_color);
+    node->setShadowColor(m_shadow->color());
+    node->setBorderWidth(m_border->width());
+    node->setBorderColor(m_border->color());
 }
 
 QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *data)
@@ -191,6 +191,6 @@ QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
         }
     }
     applyValues(shadowNode);
-    shadowNode->rebuildGeometry();
+    shadowNode->update();
     return shadowNode;
 }

@@ -72,8 +72,7 @@ protected:
 
     /// Whether the window's scene graph renders in software (no shaders at all).
     bool isSoftwareGraphicsApi() const;
-    /// Passes the item's values to @p node, in the order the node expects, up to but not
-    /// including rebuildGeometry().
+    /// Sets the item's values on @p node; the caller then calls the node's update().
     void applyValues(ShadowedRectangleNode *node) const;
 
 private:

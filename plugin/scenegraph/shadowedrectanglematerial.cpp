@@ -63,8 +63,10 @@ void ShadowedRectangleShader::setShader(ShaderVariant variant, const QString &ba
         = shaderPrefix + (context && context->isOpenGLES() ? QStringLiteral("header_es.glsl") : QStringLiteral("header_desktop.glsl"));
     const bool lowPower = variant == ShaderVariant::LowPower;
     setShaderSourceFiles(QOpenGLShader::Vertex, {header, shaderPrefix + QStringLiteral("shadowedrectangle.vert")});
+    // The distance functions are shared; only the edge ramp differs between the variants.
     setShaderSourceFiles(QOpenGLShader::Fragment,
-                         {header, shaderPrefix + (lowPower ? QStringLiteral("sdf_lowpower.glsl") : QStringLiteral("sdf.glsl")),
+                         {header, shaderPrefix + QStringLiteral("sdf.glsl"),
+                          shaderPrefix + (lowPower ? QStringLiteral("sdf_lowpower.glsl") : QStringLiteral("sdf_render.glsl")),
                           shaderPrefix + baseName + (lowPower ? QStringLiteral("_lowpower.frag") : QStringLiteral(".frag"))});
 }
 

@@ -3,12 +3,26 @@
 #include "scenegraph/shadowedborderrectanglematerial.h"
 
 #include <QSGGeometry>
+#include <QSGVertexColorMaterial>
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
+// How far inside the fill's edge the opaque interior starts, in item units. The shaders smooth
+// an edge over 0.625 of a pixel's distance step to either side, up to 0.9 pixels across a
+// diagonal; the margin keeps the interior clear of that ramp for items scaled down to about
+// half their size too.
+constexpr double interiorMargin = 2.0;
+
+// The ring around the hole left for the opaque interior: vertices 0-3 are the quad's corners
+// (top-left, bottom-left, top-right, bottom-right), 4-7 the hole's in the same order. Without
+// an interior the hole shrinks to the quad's centre and the ring covers the whole quad.
+constexpr int ringVertexCount = 8;
+const quint16 ringIndices[] = {0, 2, 4, 4, 2, 6, 2, 3, 6, 6, 3, 7, 3, 1, 7, 7, 1, 5, 1, 0, 5, 5, 0, 4};
+constexpr int ringIndexCount = int(sizeof(ringIndices) / sizeof(ringIndices[0]));
+
 QColor premultiplied(const QColor &color)
 {
     const qreal alpha = color.alphaF();
@@ -20,12 +34,31 @@ bool fuzzyEqual(const QRectF &a, const QRectF &b)
     return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y()) && qFuzzyCompare(a.width(), b.width())
         && qFuzzyCompare(a.height(), b.height());
 }
+
+void writeRing(QSGGeometry *geometry, const QRectF &quad, const QRectF &hole)
+{
+    QSGGeometry::TexturedPoint2D *v = geometry->vertexDataAsTexturedPoint2D();
+    const QPointF points[ringVertexCount] = {quad.topLeft(), quad.bottomLeft(), quad.topRight(), quad.bottomRight(),
+                                             hole.topLeft(), hole.bottomLeft(), hole.topRight(), hole.bottomRight()};
+    const double width = quad.width() > 0.0 ? quad.width() : 1.0;
+    const double height = quad.height() > 0.0 ? quad.height() : 1.0;
+    for (int i = 0; i < ringVertexCount; ++i) {
+        // The hole's corners take their place in the quad's texture coordinates, so that the
+        // shaders see the same values as on one quad over the whole.
+        const float tx = i < 4 ? float(i / 2) : float((points[i].x() - quad.x()) / width);
+        const float ty = i < 4 ? float(i % 2) : float((points[i].y() - quad.y()) / height);
+        v[i].set(float(points[i].x()), float(points[i].y()), tx, ty);
+    }
+}
 } // namespace
 
 ShadowedRectangleNode::ShadowedRectangleNode()
 {
-    auto geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
-    QSGGeometry::updateTexturedRectGeometry(geometry, m_quad, QRectF(0, 0, 1, 1));
+    auto geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), ringVertexCount, ringIndexCount,
+                                    QSGGeometry::UnsignedShortType);
+    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+    std::copy(std::begin(ringIndices), std::end(ringIndices), geometry->indexDataAsUShort());
+    writeRing(geometry, m_quad, m_hole);
     setGeometry(geometry);
     setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
 }
@@ -34,7 +67,10 @@ ShadowedRectangleNode::~ShadowedRectangleNode() = default;
 
 void ShadowedRectangleNode::setShaderVariant(ShaderVariant variant)
 {
-    m_variant = variant;
+    if (m_variant != variant) {
+        m_variant = variant;
+        m_changed = true;
+    }
 }
 
 ShaderVariant ShadowedRectangleNode::shaderVariant() const
@@ -42,14 +78,99 @@ ShaderVariant ShadowedRectangleNode::shaderVariant() const
     return m_variant;
 }
 
+void ShadowedRectangleNode::setFramed(bool framed)
+{
+    if (m_framed != framed) {
+        m_framed = framed;
+        m_changed = true;
+    }
+}
+
+void ShadowedRectangleNode::setRect(const QRectF &rect)
+{
+    // Float noise keeps the old rectangle, so that it changes nothing for the shaders.
+    if (!fuzzyEqual(rect, m_rect)) {
+        m_rect = rect;
+        m_changed = true;
+    }
+}
+
+void ShadowedRectangleNode::setShadowSize(double size)
+{
+    // A negative size would turn the edge ramp around; it means no shadow.
+    size = std::max(size, 0.0);
+    if (m_shadowSize != size) {
+        m_shadowSize = size;
+        m_changed = true;
+    }
+}
+
+void ShadowedRectangleNode::setRadii(const QVector4D &radii)
+{
+    if (m_radii != radii) {
+        m_radii = radii;
+        m_changed = true;
+    }
+}
+
+void ShadowedRectangleNode::setOffset(const QVector2D &offset)
+{
+    if (m_offset != offset) {
+        m_offset = offset;
+        m_changed = true;
+    }
+}
+
+void ShadowedRectangleNode::setFillColor(const QColor &color)
+{
+    if (m_fillColor != color) {
+        m_fillColor = color;
+        m_changed = true;
+    }
+}
+
+void ShadowedRectangleNode::setShadowColor(const QColor &color)
+{
+    if (m_shadowColor != color) {
+        m_shadowColor = color;
+        m_changed = true;
+    }
+}
+
+void ShadowedRectangleNode::setBorderWidth(double width)
+{
+    if (m_borderWidth != width) {
+        m_borderWidth = width;
+        m_changed = true;
+    }
+}
+
+void ShadowedRectangleNode::setBorderColor(const QColor &color)
+{
+    if (m_borderColor != color) {
+        m_borderColor = color;
+        m_changed = true;
+    }
+}
+
+void ShadowedRectangleNode::update()
+{
+    if (!m_changed && m_material) {
+        return;
+    }
+    m_changed = false;
+    updateMaterial();
+    updateGeometry();
+}
+
 ShadowedRectangleMaterial *ShadowedRectangleNode::currentMaterial() const
 {
     return m_material;
 }
 
-bool ShadowedRectangleNode::isFramed() const
+QRectF ShadowedRectangleNode::opaqueInterior() const
 {
-    return m_material && m_material->type() == framedMaterialType();
+    return m_interior ? m_hole : QRectF();
 }
 
 double ShadowedRectangleNode::unit() const
@@ -58,141 +179,90 @@ double ShadowedRectangleNode::unit() const
     return side > 0.0 && std::isfinite(side) ? side : 0.0;
 }
 
-void ShadowedRectangleNode::applyFramed(bool framed)
+void ShadowedRectangleNode::updateMaterial()
 {
-    if (m_material && m_material->type() == (framed ? framedMaterialType() : fillMaterialType())) {
-        return;
+    bool dirty = false;
+    if (!m_material || m_material->type() != (m_framed ? framedMaterialType() : fillMaterialType())) {
+        ShadowedRectangleMaterial *material = m_framed ? newFramedMaterial() : newFillMaterial();
+        material->variant = m_variant;
+        m_material = material;
+        // Deletes the old material, which the node owns, and marks the material dirty.
+        setMaterial(material);
+        dirty = true;
     }
-    ShadowedRectangleMaterial *material = framed ? newFramedMaterial() : newFillMaterial();
-    material->variant = m_variant;
-    m_material = material;
-    // Deletes the old material, which the node owns, and marks the material dirty.
-    setMaterial(material);
-    // The new material starts from its defaults: make the next applyRect() fill in its aspect.
-    m_rect = QRectF();
-}
 
-void ShadowedRectangleNode::applyRect(const QRectF &rect)
-{
-    if (fuzzyEqual(rect, m_rect)) {
-        return;
-    }
-    m_rect = rect;
     const double side = unit();
-    QVector2D aspect(1.0f, 1.0f);
+    m_aspect = QVector2D(1.0f, 1.0f);
     if (side > 0.0) {
-        aspect = rect.width() >= rect.height() ? QVector2D(float(rect.width() / rect.height()), 1.0f)
-                                               : QVector2D(1.0f, float(rect.height() / rect.width()));
+        m_aspect = m_rect.width() >= m_rect.height() ? QVector2D(float(m_rect.width() / m_rect.height()), 1.0f)
+                                                     : QVector2D(1.0f, float(m_rect.height() / m_rect.width()));
     }
-    m_aspect = aspect;
-    if (!m_material || m_material->state.aspect == aspect) {
-        return;
-    }
-    m_material->state.aspect = aspect;
-    markDirty(QSGNode::DirtyMaterial);
-}
-
-void ShadowedRectangleNode::applyShadowSize(double size)
-{
-    // A negative size would turn the edge ramp around; it means no shadow.
-    size = std::max(size, 0.0);
-    // Kept in item units even when the shaders' value stays the same, because the quad grows
-    // by it: a proportionally resized item keeps its normalised size but not its reach.
-    m_shadowSize = size;
-    const double side = unit();
-    const float value = side > 0.0 ? float(size / side * 2.0) : 0.0f;
-    if (!m_material || qFuzzyCompare(value, m_material->state.size)) {
-        return;
-    }
-    m_material->state.size = value;
-    markDirty(QSGNode::DirtyMaterial);
-}
-
-void ShadowedRectangleNode::applyRadii(const QVector4D &radii)
-{
-    m_radii = radii;
-    const double side = unit();
-    QVector4D value;
+    // Each value is written only when it makes a difference to the shaders; sizes compare
+    // fuzzily, so that float noise keeps the material as it is.
+    ShadowedRectangleState &state = m_material->state;
+    const auto assign = [&dirty](auto &field, const auto &value, bool same) {
+        if (!same) {
+            field = value;
+            dirty = true;
+        }
+    };
+    assign(state.aspect, m_aspect, state.aspect == m_aspect);
+    const float size = side > 0.0 ? float(m_shadowSize / side * 2.0) : 0.0f;
+    assign(state.size, size, qFuzzyCompare(size, state.size));
+    QVector4D radius;
     if (side > 0.0) {
         // Negative radii mean square corners; more than half the shorter side is a half circle.
-        const auto normalise = [side](float radius) {
-            return float(qBound(0.0, 2.0 * radius / side, 1.0));
+        const auto normalise = [side](float r) {
+            return float(qBound(0.0, 2.0 * r / side, 1.0));
         };
-        value = QVector4D(normalise(radii.x()), normalise(radii.y()), normalise(radii.z()), normalise(radii.w()));
+        radius = QVector4D(normalise(m_radii.x()), normalise(m_radii.y()), normalise(m_radii.z()), normalise(m_radii.w()));
     }
-    if (!m_material || m_material->state.radius == value) {
-        return;
+    assign(state.radius, radius, state.radius == radius);
+    const QVector2D offset = side > 0.0 ? m_offset / float(side) : QVector2D();
+    assign(state.offset, offset, state.offset == offset);
+    const QColor color = premultiplied(m_fillColor);
+    assign(state.color, color, state.color == color);
+    const QColor shadowColor = premultiplied(m_shadowColor);
+    assign(state.shadowColor, shadowColor, state.shadowColor == shadowColor);
+    if (m_framed) {
+        ShadowedBorderState &border = static_cast<ShadowedBorderRectangleMaterial *>(m_material)->borderState;
+        const float width = side > 0.0 ? float(m_borderWidth / side) : 0.0f;
+        assign(border.borderWidth, width, qFuzzyCompare(width, border.borderWidth));
+        const QColor borderColor = premultiplied(m_borderColor);
+        assign(border.borderColor, borderColor, border.borderColor == borderColor);
     }
-    m_material->state.radius = value;
-    markDirty(QSGNode::DirtyMaterial);
+    if (dirty) {
+        markDirty(QSGNode::DirtyMaterial);
+    }
 }
 
-void ShadowedRectangleNode::applyOffset(const QVector2D &offset)
+QRectF ShadowedRectangleNode::interiorRect() const
 {
-    m_offset = offset;
     const double side = unit();
-    const QVector2D value = side > 0.0 ? offset / float(side) : QVector2D();
-    if (!m_material || m_material->state.offset == value) {
-        return;
+    if (side <= 0.0 || m_fillColor.alphaF() < 1.0 || !fillsInteriorWithColor()) {
+        return QRectF();
     }
-    m_material->state.offset = value;
-    markDirty(QSGNode::DirtyMaterial);
+    // Inside the border, clear of the edge ramp, the shaders show nothing but the fill colour.
+    const double depth = (m_framed ? std::max(m_borderWidth, 0.0) : 0.0) + interiorMargin;
+    // The inset of a corner that keeps the rectangle inside its rounding: the fill's corner has
+    // the radius less the depth, and the rectangle's corner touches it at 45 degrees.
+    const auto inset = [side, depth](float radius) {
+        const double r = qBound(0.0, double(radius), side / 2.0);
+        return r > depth ? r - (r - depth) * M_SQRT1_2 : depth;
+    };
+    const double bottomRight = inset(m_radii.x());
+    const double topRight = inset(m_radii.y());
+    const double bottomLeft = inset(m_radii.z());
+    const double topLeft = inset(m_radii.w());
+    const QRectF interior = m_rect.adjusted(std::max(topLeft, bottomLeft), std::max(topLeft, topRight), -std::max(topRight, bottomRight),
+                                            -std::max(bottomLeft, bottomRight));
+    return interior.width() > 0.0 && interior.height() > 0.0 ? interior : QRectF();
 }
 
-void ShadowedRectangleNode::applyFillColor(const QColor &color)
-{
-    const QColor value = premultiplied(color);
-    if (!m_material || m_material->state.color == value) {
-        return;
-    }
-    m_material->state.color = value;
-    markDirty(QSGNode::DirtyMaterial);
-}
-
-void ShadowedRectangleNode::applyShadowColor(const QColor &color)
-{
-    const QColor value = premultiplied(color);
-    if (!m_material || m_material->state.shadowColor == value) {
-        return;
-    }
-    m_material->state.shadowColor = value;
-    markDirty(QSGNode::DirtyMaterial);
-}
-
-void ShadowedRectangleNode::applyBorderWidth(double width)
-{
-    if (!isFramed()) {
-        return;
-    }
-    m_borderWidth = width;
-    auto material = static_cast<ShadowedBorderRectangleMaterial *>(m_material);
-    const double side = unit();
-    const float value = side > 0.0 ? float(width / side) : 0.0f;
-    if (qFuzzyCompare(value, material->borderState.borderWidth)) {
-        return;
-    }
-    material->borderState.borderWidth = value;
-    markDirty(QSGNode::DirtyMaterial);
-}
-
-void ShadowedRectangleNode::applyBorderColor(const QColor &color)
-{
-    if (!isFramed()) {
-        return;
-    }
-    m_borderColor = color;
-    auto material = static_cast<ShadowedBorderRectangleMaterial *>(m_material);
-    const QColor value = premultiplied(color);
-    if (material->borderState.borderColor == value) {
-        return;
-    }
-    material->borderState.borderColor = value;
-    markDirty(QSGNode::DirtyMaterial);
-}
-
-void ShadowedRectangleNode::rebuildGeometry()
+void ShadowedRectangleNode::updateGeometry()
 {
     QRectF quad(m_rect.topLeft(), QSizeF(0.0, 0.0));
+    QRectF interior;
     if (unit() > 0.0) {
         quad = m_rect;
         if (m_variant == ShaderVariant::Full) {
@@ -202,13 +272,55 @@ void ShadowedRectangleNode::rebuildGeometry()
             const double dy = reach * double(m_aspect.y());
             quad.adjust(-dx, -dy, dx, dy);
         }
+        interior = interiorRect();
     }
-    if (quad == m_quad) {
+    const QRectF hole = interior.isEmpty() ? QRectF(quad.center(), QSizeF(0.0, 0.0)) : interior;
+    if (quad != m_quad || hole != m_hole) {
+        m_quad = quad;
+        m_hole = hole;
+        writeRing(geometry(), quad, hole);
+        markDirty(QSGNode::DirtyGeometry);
+    }
+
+    if (interior.isEmpty()) {
+        if (m_interior) {
+            removeChildNode(m_interior);
+            delete m_interior;
+            m_interior = nullptr;
+        }
         return;
     }
-    m_quad = quad;
-    QSGGeometry::updateTexturedRectGeometry(geometry(), quad, QRectF(0, 0, 1, 1));
-    markDirty(QSGNode::DirtyGeometry);
+    bool interiorDirty = false;
+    if (!m_interior) {
+        m_interior = new QSGGeometryNode;
+        auto geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 4);
+        m_interior->setGeometry(geometry);
+        auto material = new QSGVertexColorMaterial;
+        // Only ever made for an opaque fill: the renderer draws it in its opaque pass, front to
+        // back, and skips what it hides.
+        material->setFlag(QSGMaterial::Blending, false);
+        m_interior->setMaterial(material);
+        m_interior->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+        appendChildNode(m_interior);
+        m_interiorColor = QColor();
+        interiorDirty = true;
+    }
+    const QColor color = m_fillColor.toRgb();
+    interiorDirty = interiorDirty || color != m_interiorColor;
+    m_interiorColor = color;
+    QSGGeometry::ColoredPoint2D *v = m_interior->geometry()->vertexDataAsColoredPoint2D();
+    const QPointF corners[4] = {interior.topLeft(), interior.bottomLeft(), interior.topRight(), interior.bottomRight()};
+    const uchar r = uchar(color.red()), g = uchar(color.green()), b = uchar(color.blue());
+    for (int i = 0; i < 4; ++i) {
+        const float x = float(corners[i].x()), y = float(corners[i].y());
+        if (interiorDirty || v[i].x != x || v[i].y != y) {
+            v[i].set(x, y, r, g, b, 255);
+            interiorDirty = true;
+        }
+    }
+    if (interiorDirty) {
+        m_interior->markDirty(QSGNode::DirtyGeometry);
+    }
 }
 
 ShadowedRectangleMaterial *ShadowedRectangleNode::newFillMaterial()
@@ -229,4 +341,9 @@ QSGMaterialType *ShadowedRectangleNode::framedMaterialType() const
 QSGMaterialType *ShadowedRectangleNode::fillMaterialType() const
 {
     return ShadowedRectangleMaterial::typeFor(m_variant);
+}
+
+bool ShadowedRectangleNode::fillsInteriorWithColor() const
+{
+    return true;
 }

@@ -74,6 +74,6 @@ QSGNode *ShadowedTexture::updatePaintNode(QSGNode *node, UpdatePaintNodeData *da
     if (m_source) {
         static_cast<ShadowedTextureNode *>(shadowNode)->applyTextureProvider(m_source->textureProvider());
     }
-    shadowNode->rebuildGeometry();
+    shadowNode->update();
     return shadowNode;
 }

@@ -79,3 +79,9 @@ QSGMaterialType *ShadowedTextureNode::fillMaterialType() const
 {
     return ShadowedTextureMaterial::typeFor(shaderVariant());
 }
+
+bool ShadowedTextureNode::fillsInteriorWithColor() const
+{
+    // The texture shows inside the shape, over the fill.
+    return false;
+}

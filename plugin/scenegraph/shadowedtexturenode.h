@@ -28,6 +28,7 @@ protected:
     ShadowedBorderRectangleMaterial *newFramedMaterial() override;
     QSGMaterialType *framedMaterialType() const override;
     QSGMaterialType *fillMaterialType() const override;
+    bool fillsInteriorWithColor() const override;
 
 private:
     QPointer<QSGTextureProvider> m_provider;

@@ -12,8 +12,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSet>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -213,7 +215,7 @@ public:
             QMetaObject::invokeMethod(m_view->contentItem(), "syncItemsOrder");
             break;
         case 21:
-            static_cast<ContentItem *>(m_view->contentItem())->arrangeColumns();
+            compareWithFullLayout();
             break;
         default:
             armDeletion(reader);
@@ -246,6 +248,37 @@ private:
         if (m_view) {
             m_view->setParent(m_root.get());
             m_view->setParentItem(m_root.get());
+        }
+    }
+
+    // Where the columns are and how large, and the size and implicit size of the content.
+    QVector<QRectF> geometries() const
+    {
+        QVector<QRectF> geometries;
+        QQmlListProperty<QQuickItem> children = m_view->contentChildren();
+        for (int i = 0, n = children.count(&children); i < n; ++i) {
+            QQuickItem *column = children.at(&children, i);
+            geometries.append(column->isVisible() ? QRectF(column->position(), column->size()) : QRectF());
+        }
+        QQuickItem *content = m_view->contentItem();
+        geometries.append(QRectF(0, 0, content->width(), content->height()));
+        geometries.append(QRectF(0, 0, content->implicitWidth(), content->implicitHeight()));
+        return geometries;
+    }
+
+    /// The pending layout pass, which places only what changed since the last one, must leave
+    /// what a full pass makes.
+    void compareWithFullLayout()
+    {
+        auto content = static_cast<ContentItem *>(m_view->contentItem());
+        content->layOut();
+        if (!m_view) {
+            return;
+        }
+        const QVector<QRectF> before = geometries();
+        content->arrangeColumns();
+        if (m_view && geometries() != before) {
+            m_finding = QStringLiteral("a full layout pass moved columns that the pass before it had placed");
         }
     }
 
@@ -387,7 +420,7 @@ private:
             return;
         }
         ColumnViewAttached *attached = attachedOf(item);
-        switch (reader.below(5)) {
+        switch (reader.below(8)) {
         case 0:
             item->setVisible(!item->isVisible());
             break;
@@ -400,8 +433,18 @@ private:
         case 3:
             attached->setReservedSpace(reader.below(3) * 200 - 100);
             break;
-        default:
+        case 4:
             item->setImplicitWidth(reader.below(5) * 300);
+            break;
+        case 5:
+            // What an application writes on a column, which the view lays out again.
+            item->setWidth(reader.below(4) * 150);
+            break;
+        case 6:
+            item->setPosition(QPointF(reader.below(4) * 250, reader.below(2) * 20));
+            break;
+        default:
+            item->setImplicitHeight(reader.below(4) * 100);
             break;
         }
     }
@@ -458,6 +501,9 @@ private:
         const auto failure = [operation](const QString &what) {
             return QStringLiteral("after operation %1: %2").arg(operation).arg(what);
         };
+        if (!m_finding.isEmpty()) {
+            return failure(m_finding);
+        }
         QSet<const QObject *> alive;
         for (const QPointer<QQuickItem> &item : m_items) {
             if (item) {
@@ -514,6 +560,7 @@ private:
     std::unique_ptr<QQuickItem> m_root;
     QPointer<ColumnView> m_view;
     bool m_handlersMayDelete = false;
+    QString m_finding;
     QMetaObject::Connection m_armed;
     std::unique_ptr<QQuickItem> m_outsider;
     QObject m_plainObject;

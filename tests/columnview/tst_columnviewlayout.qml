@@ -136,6 +136,70 @@ TestCase {
         compare(widthsOf(view), data.widths);
     }
 
+    // What an application writes on a column after the view laid it out, or what a column changes
+    // of its own implicit size, the view lays out again: the column, and the columns after it.
+    function test_columnChangesAreFollowed_data() {
+        var fixed = Q.ColumnView.FixedColumns;
+        var dynamic = Q.ColumnView.DynamicColumns;
+        return [
+            {tag: "width of the first column written", mode: fixed, column: 0, property: "width", value: 50,
+                widths: [360, 360, 360, 360, 640], xs: [0, 360, 720, 1080, 1440]},
+            {tag: "width of a middle column written", mode: fixed, column: 2, property: "width", value: 900,
+                widths: [360, 360, 360, 360, 640], xs: [0, 360, 720, 1080, 1440]},
+            {tag: "x written", mode: fixed, column: 3, property: "x", value: 5,
+                widths: [360, 360, 360, 360, 640], xs: [0, 360, 720, 1080, 1440]},
+            {tag: "height written", mode: fixed, column: 1, property: "height", value: 10,
+                widths: [360, 360, 360, 360, 640], xs: [0, 360, 720, 1080, 1440]},
+            {tag: "implicit width, dynamic columns", mode: dynamic, column: 1, property: "implicitWidth", value: 500,
+                widths: [200, 500, 200, 200, 640], xs: [0, 200, 700, 900, 1100]},
+            {tag: "implicit width of the last column, dynamic columns", mode: dynamic, column: 4, property: "implicitWidth", value: 150,
+                widths: [200, 200, 200, 200, 640], xs: [0, 200, 400, 600, 800]},
+            {tag: "implicit width, fixed columns", mode: fixed, column: 1, property: "implicitWidth", value: 500,
+                widths: [360, 360, 360, 360, 640], xs: [0, 360, 720, 1080, 1440]},
+        ];
+    }
+
+    function test_columnChangesAreFollowed(data) {
+        var names = ["A", "B", "C", "D", "E"];
+        var view = makeView(names.map(function (name) {
+            return {objectName: name, implicitWidth: 200, implicitHeight: 100};
+        }), {columnResizeMode: data.mode});
+        view.contentX = 400;
+        settle();
+        var column = view.contentChildren[data.column];
+        column[data.property] = data.value;
+        settle();
+        compare(widthsOf(view), data.widths);
+        compare(xsOf(view), data.xs);
+        for (var i = 0; i < view.count; ++i) {
+            compare(view.contentChildren[i].height, view.height, names[i] + " has the view's height");
+        }
+        var contentWidth = data.xs[4] + data.widths[4];
+        compare(view.contentWidth, contentWidth);
+        compare(view.implicitWidth, data.property === "implicitWidth" ? 800 + data.value : 1000);
+        // The columns shown are those the viewport meets where they are placed now.
+        var shown = [];
+        for (var j = 0; j < view.count; ++j) {
+            var left = data.xs[j] - view.contentX;
+            if (left < view.width && left + data.widths[j] > 0) {
+                shown.push(view.contentChildren[j]);
+            }
+        }
+        compare(view.visibleItems, shown);
+    }
+
+    // The view's implicit height follows the tallest column's, as it changes.
+    function test_implicitHeightIsFollowed() {
+        var view = makeView([{implicitHeight: 100}, {implicitHeight: 300}, {implicitHeight: 200}], {topPadding: 5, bottomPadding: 7});
+        compare(view.implicitHeight, 312);
+        view.contentChildren[1].implicitHeight = 50;
+        settle();
+        compare(view.implicitHeight, 212, "the tallest column got shorter");
+        view.contentChildren[0].implicitHeight = 400;
+        settle();
+        compare(view.implicitHeight, 412);
+    }
+
     function test_columnWidthRounds() {
         var view = makeView(["A", "B", "C"], {columnWidth: 35.5});
         compare(view.contentChildren[0].width, 36);

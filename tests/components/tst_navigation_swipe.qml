@@ -91,7 +91,8 @@ TestCase {
         compare(t[2].progress, undefined);
         // Pages fill the view.
         compare(navigator.inbox.width, 600);
-        verify(navigator.inbox.height > 400 && navigator.inbox.height < 500);
+        // The tab bar takes its height once its tabs are laid out, which may be a frame later.
+        tryVerify(() => navigator.inbox.height > 400 && navigator.inbox.height < 500);
         // Progress and attention follow their pages.
         navigator.sent.progress = 0.75;
         compare(t[1].progress, 0.75);

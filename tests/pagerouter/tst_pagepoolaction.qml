@@ -10,22 +10,6 @@ TestCase {
     visible: true
     when: windowShown
 
-    // The part of a page row the action relies on: push, pop, currentItem and layers.
-    component FakeStack: Item {
-        property var pages: []
-        readonly property Item currentItem: pages.length > 0 ? pages[pages.length - 1] : null
-        property Item layers: null
-        property int pushes: 0
-        function push(page) {
-            pages = pages.concat([page]);
-            ++pushes;
-        }
-        function pop(page) {
-            var at = pages.indexOf(page);
-            pages = at < 0 ? [] : pages.slice(0, at + 1);
-        }
-    }
-
     Component {
         id: fixture
         Item {
@@ -35,9 +19,11 @@ TestCase {
             property alias second: second
             property alias base: base
             Q.PagePool { id: pool }
-            FakeStack {
+            width: 400
+            height: 300
+            Q.PageRow {
                 id: stack
-                layers: FakeStack {}
+                anchors.fill: parent
             }
             Item { id: base }
             Q.PagePoolAction {
@@ -60,17 +46,18 @@ TestCase {
         const f = createTemporaryObject(fixture, testCase);
         verify(!f.first.checked);
         f.first.trigger();
-        compare(f.stack.pages.length, 1);
+        compare(f.stack.depth, 1);
         const page = f.stack.currentItem;
         compare(page, f.pool.pageForUrl("data/tst_pagepoolaction/ActionPage.qml"));
         compare(page.value, 3);
         verify(f.first.checked);
         // Triggering the shown page again pushes nothing.
         f.first.trigger();
-        compare(f.stack.pushes, 1);
+        compare(f.stack.depth, 1);
+        compare(f.stack.currentItem, page);
 
         f.second.trigger();
-        compare(f.stack.pages.length, 2);
+        compare(f.stack.depth, 2);
         verify(f.second.checked);
         verify(!f.first.checked);
         // The pool's cached page comes back.
@@ -88,8 +75,8 @@ TestCase {
         f.first.trigger();
         f.second.trigger();
         f.first.trigger();
-        compare(f.stack.pages.length, 2);
-        compare(f.stack.pages[0], f.base);
+        compare(f.stack.depth, 2);
+        compare(f.stack.get(0), f.base);
         verify(f.first.checked);
     }
 
@@ -97,8 +84,8 @@ TestCase {
         const f = createTemporaryObject(fixture, testCase);
         f.first.useLayers = true;
         f.first.trigger();
-        compare(f.stack.pages.length, 0);
-        compare(f.stack.layers.pages.length, 1);
+        compare(f.stack.depth, 0);
+        compare(f.stack.layers.depth, 2);
         verify(f.first.checked);
     }
 
@@ -162,7 +149,7 @@ TestCase {
             f.first.pageStack = null;
         f.first.page = data.page;
         f.first.trigger();
-        compare(f.stack.pages.length, 0);
+        compare(f.stack.depth, 0);
         compare(f.pool.items.length, 0);
         verify(!f.first.checked);
     }

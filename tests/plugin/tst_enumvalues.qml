@@ -37,10 +37,14 @@ TestCase {
     Q.SizeGroup {
         id: sizeGroup
     }
+    // Complete enough to lay out: a layout pass may run while a row is being checked.
     Q.ToolBarLayout {
         id: toolBar
         width: 200
         height: 40
+        fullDelegate: Item {}
+        iconDelegate: Item {}
+        moreButton: Item {}
     }
 
     Component {

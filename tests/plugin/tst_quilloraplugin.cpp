@@ -69,14 +69,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_engine = new QQmlEngine(this);
-        m_engine->addImportPath(QuilloraTest::qmlImportDir());
-        QList<QQmlError> errors;
-        // The engine's Units singleton says once that no style plug-in is there; making it here
-        // keeps that out of the first component file that uses Units.
-        QuilloraTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Failed to find a Quillora platform plugin")));
-        QScopedPointer<QObject> object(
-            create(m_engine, "import QtQml 2.15\nimport org.vesk.quillora 2.20\nQtObject { property int unit: Units.gridUnit }", &errors));
-        QVERIFY2(object, qPrintable(errorText(errors)));
+        // Component files size themselves with Units: its factory's warning about the missing
+        // style plug-in is printed here, once, rather than in the first component that uses it.
+        QuilloraTest::prepareEngine(m_engine);
     }
 
     void iconTheme_data()

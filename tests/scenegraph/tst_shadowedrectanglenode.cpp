@@ -9,6 +9,7 @@
 #include "scenegraph/shadowedtexturenode.h"
 
 #include <QSGAbstractRenderer>
+#include <QSGVertexColorMaterial>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -75,11 +76,12 @@ struct Fixture {
         recorder.reset();
     }
 
-    // The values an item of @p rect sends, in the items' order.
+    // An item of @p rect, brought up to date.
     void apply(const QRectF &rect, bool framed = false)
     {
-        node->applyFramed(framed);
-        node->applyRect(rect);
+        node->setFramed(framed);
+        node->setRect(rect);
+        node->update();
     }
     ShadowedRectangleMaterial *material() const
     {
@@ -142,7 +144,8 @@ private Q_SLOTS:
         QFETCH(QVector4D, radius);
         Fixture f;
         f.apply(rect);
-        f.node->applyRadii(radii);
+        f.node->setRadii(radii);
+        f.node->update();
         QCOMPARE(f.material()->state.aspect, aspect);
         QCOMPARE(f.material()->state.radius, radius);
     }
@@ -151,12 +154,18 @@ private Q_SLOTS:
     {
         Fixture f;
         f.apply(QRectF(0, 0, 200, 100), true);
-        f.node->applyShadowSize(10);
-        f.node->applyOffset(QVector2D(3, -4));
-        f.node->applyBorderWidth(5);
-        f.node->applyFillColor(QColor::fromRgbF(1, 0, 0, 0.5));
-        f.node->applyShadowColor(QColor::fromRgbF(0, 0, 1, 0.25));
-        f.node->applyBorderColor(QColor::fromRgbF(0, 1, 0, 1));
+        f.node->setShadowSize(10);
+        f.node->update();
+        f.node->setOffset(QVector2D(3, -4));
+        f.node->update();
+        f.node->setBorderWidth(5);
+        f.node->update();
+        f.node->setFillColor(QColor::fromRgbF(1, 0, 0, 0.5));
+        f.node->update();
+        f.node->setShadowColor(QColor::fromRgbF(0, 0, 1, 0.25));
+        f.node->update();
+        f.node->setBorderColor(QColor::fromRgbF(0, 1, 0, 1));
+        f.node->update();
         const ShadowedRectangleState &state = f.material()->state;
         QCOMPARE(state.size, 0.2f);
         QCOMPARE(state.offset, QVector2D(0.03f, -0.04f));
@@ -201,9 +210,11 @@ private Q_SLOTS:
         Fixture f;
         f.node->setShaderVariant(variant);
         f.apply(rect);
-        f.node->applyShadowSize(size);
-        f.node->applyOffset(offset);
-        f.node->rebuildGeometry();
+        f.node->setShadowSize(size);
+        f.node->update();
+        f.node->setOffset(offset);
+        f.node->update();
+        f.node->update();
         QCOMPARE(f.quad(), quad);
         QCOMPARE(f.material()->variant, variant);
         QCOMPARE(f.material()->state.size, normalisedSize);
@@ -217,14 +228,19 @@ private Q_SLOTS:
     {
         Fixture f;
         f.apply(QRectF(0, 0, 100, 100));
-        f.node->applyShadowSize(10);
-        f.node->applyOffset(QVector2D(3, 4));
-        f.node->rebuildGeometry();
+        f.node->setShadowSize(10);
+        f.node->update();
+        f.node->setOffset(QVector2D(3, 4));
+        f.node->update();
+        f.node->update();
         QCOMPARE(f.quad(), QRectF(-15, -15, 130, 130));
-        f.node->applyRect(QRectF(0, 0, 200, 200));
-        f.node->applyShadowSize(20);
-        f.node->applyOffset(QVector2D(6, 8));
-        f.node->rebuildGeometry();
+        f.node->setRect(QRectF(0, 0, 200, 200));
+        f.node->update();
+        f.node->setShadowSize(20);
+        f.node->update();
+        f.node->setOffset(QVector2D(6, 8));
+        f.node->update();
+        f.node->update();
         QCOMPARE(f.material()->state.size, 0.2f);
         QCOMPARE(f.quad(), QRectF(-30, -30, 260, 260));
     }
@@ -246,14 +262,19 @@ private Q_SLOTS:
         // First a drawable item, so that every value really has to change.
         f.apply(QRectF(0, 0, 200, 100), true);
         const auto applyAll = [&f] {
-            f.node->applyShadowSize(10);
-            f.node->applyRadii(QVector4D(5, 5, 5, 5));
-            f.node->applyOffset(QVector2D(3, 4));
-            f.node->applyBorderWidth(2);
-            f.node->rebuildGeometry();
+            f.node->setShadowSize(10);
+            f.node->update();
+            f.node->setRadii(QVector4D(5, 5, 5, 5));
+            f.node->update();
+            f.node->setOffset(QVector2D(3, 4));
+            f.node->update();
+            f.node->setBorderWidth(2);
+            f.node->update();
+            f.node->update();
         };
         applyAll();
-        f.node->applyRect(rect);
+        f.node->setRect(rect);
+        f.node->update();
         applyAll();
         const ShadowedRectangleState &state = f.material()->state;
         QVERIFY(finite(state.aspect));
@@ -283,32 +304,44 @@ private Q_SLOTS:
         Fixture f;
         f.node->setShaderVariant(variant);
         QVERIFY(!f.node->material());
-        f.node->applyFramed(false);
+        f.node->setFramed(false);
+        f.node->update();
         QCOMPARE(f.node->material()->type(), fillType);
         QSGMaterial *fill = f.node->material();
-        f.node->applyFramed(false);
+        f.node->setFramed(false);
+        f.node->update();
         QCOMPARE(f.node->material(), fill);
-        f.node->applyRect(QRectF(0, 0, 100, 50));
+        f.node->setRect(QRectF(0, 0, 100, 50));
+        f.node->update();
         // No border on the unbordered material: nothing to set, nothing dirty.
         f.dirty(QSGNode::DirtyMaterial);
-        f.node->applyBorderWidth(4);
-        f.node->applyBorderColor(Qt::red);
+        f.node->setBorderWidth(4);
+        f.node->update();
+        f.node->setBorderColor(Qt::red);
+        f.node->update();
         QVERIFY(!f.dirty(QSGNode::DirtyMaterial));
 
-        f.node->applyFramed(true);
+        f.node->setFramed(true);
+
+        f.node->update();
         QCOMPARE(f.node->material()->type(), framedType);
         QVERIFY(f.dirty(QSGNode::DirtyMaterial));
         QSGMaterial *framed = f.node->material();
-        f.node->applyFramed(true);
+        f.node->setFramed(true);
+        f.node->update();
         QCOMPARE(f.node->material(), framed);
         QVERIFY(!f.dirty(QSGNode::DirtyMaterial));
         // The new material gets the aspect again, even for the same rectangle.
-        f.node->applyRect(QRectF(0, 0, 100, 50));
+        f.node->setRect(QRectF(0, 0, 100, 50));
+        f.node->update();
         QCOMPARE(f.material()->state.aspect, QVector2D(2, 1));
-        f.node->applyBorderWidth(4);
+        f.node->setBorderWidth(4);
+        f.node->update();
         QCOMPARE(f.borderMaterial()->borderState.borderWidth, 0.08f);
 
-        f.node->applyFramed(false);
+        f.node->setFramed(false);
+
+        f.node->update();
         QCOMPARE(f.node->material()->type(), fillType);
         QVERIFY(f.dirty(QSGNode::DirtyMaterial));
     }
@@ -321,48 +354,57 @@ private Q_SLOTS:
         QTest::addColumn<int>("bit");
         const auto rect = [](QRectF r) -> NodeStep {
             return [r](ShadowedRectangleNode *n) {
-                n->applyRect(r);
+                n->setRect(r);
+                n->update();
             };
         };
         const auto size = [](double s) -> NodeStep {
             return [s](ShadowedRectangleNode *n) {
-                n->applyShadowSize(s);
+                n->setShadowSize(s);
+                n->update();
             };
         };
         const auto radii = [](float r) -> NodeStep {
             return [r](ShadowedRectangleNode *n) {
-                n->applyRadii(QVector4D(r, r, r, r));
+                n->setRadii(QVector4D(r, r, r, r));
+                n->update();
             };
         };
         const auto offset = [](QVector2D o) -> NodeStep {
             return [o](ShadowedRectangleNode *n) {
-                n->applyOffset(o);
+                n->setOffset(o);
+                n->update();
             };
         };
         const auto fill = [](QColor c) -> NodeStep {
             return [c](ShadowedRectangleNode *n) {
-                n->applyFillColor(c);
+                n->setFillColor(c);
+                n->update();
             };
         };
         const auto shadow = [](QColor c) -> NodeStep {
             return [c](ShadowedRectangleNode *n) {
-                n->applyShadowColor(c);
+                n->setShadowColor(c);
+                n->update();
             };
         };
         const auto borderWidth = [](double w) -> NodeStep {
             return [w](ShadowedRectangleNode *n) {
-                n->applyBorderWidth(w);
+                n->setBorderWidth(w);
+                n->update();
             };
         };
         const auto borderColor = [](QColor c) -> NodeStep {
             return [c](ShadowedRectangleNode *n) {
-                n->applyBorderColor(c);
+                n->setBorderColor(c);
+                n->update();
             };
         };
         const auto geometry = [](QRectF r) -> NodeStep {
             return [r](ShadowedRectangleNode *n) {
-                n->applyRect(r);
-                n->rebuildGeometry();
+                n->setRect(r);
+                n->update();
+                n->update();
             };
         };
         const int material = QSGNode::DirtyMaterial;
@@ -395,6 +437,125 @@ private Q_SLOTS:
         QVERIFY2(!f.dirty(bit), "a value that makes no difference to the shaders");
         change(f.node);
         QVERIFY2(f.dirty(bit), "a new value");
+    }
+
+    void opaqueInterior_data()
+    {
+        QTest::addColumn<ShaderVariant>("variant");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<QVector4D>("radii");
+        QTest::addColumn<double>("borderWidth");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QRectF>("interior");
+        const QColor white = Qt::white;
+        // Clear of the border and 2 units of edge ramp; a rounded corner insets its side to where
+        // the fill's rounding, less that depth, crosses the diagonal: r - (r - depth) / sqrt(2).
+        QTest::newRow("card, radius 12, border 1") << ShaderVariant::Full << QRectF(0, 0, 120, 80) << QVector4D(12, 12, 12, 12) << 1.0
+                                                   << white << QRectF(5.636039, 5.636039, 108.727922, 68.727922);
+        QTest::newRow("low power: the same") << ShaderVariant::LowPower << QRectF(0, 0, 120, 80) << QVector4D(12, 12, 12, 12) << 1.0
+                                             << white << QRectF(5.636039, 5.636039, 108.727922, 68.727922);
+        QTest::newRow("square corners, no border")
+            << ShaderVariant::Full << QRectF(10, 20, 100, 60) << QVector4D() << 0.0 << white << QRectF(12, 22, 96, 56);
+        QTest::newRow("thick border") << ShaderVariant::Full << QRectF(0, 0, 100, 100) << QVector4D() << 10.0 << white
+                                      << QRectF(12, 12, 76, 76);
+        QTest::newRow("only bottom-right rounded") << ShaderVariant::Full << QRectF(0, 0, 100, 100) << QVector4D(30, 0, 0, 0) << 0.0
+                                                   << white << QRectF(2, 2, 87.798990, 87.798990);
+        QTest::newRow("radius beyond half the side") << ShaderVariant::Full << QRectF(0, 0, 100, 40) << QVector4D(100, 100, 100, 100) << 0.0
+                                                     << white << QRectF(7.272078, 7.272078, 85.455844, 25.455844);
+        QTest::newRow("opaque colour") << ShaderVariant::Full << QRectF(0, 0, 50, 50) << QVector4D() << 0.0 << QColor(0, 0, 255)
+                                       << QRectF(2, 2, 46, 46);
+        // The shadow shows through a translucent fill.
+        QTest::newRow("translucent fill: none")
+            << ShaderVariant::Full << QRectF(0, 0, 100, 100) << QVector4D() << 0.0 << QColor(255, 0, 0, 254) << QRectF();
+        QTest::newRow("too small: none") << ShaderVariant::Full << QRectF(0, 0, 4, 40) << QVector4D() << 0.0 << white << QRectF();
+        QTest::newRow("all border: none") << ShaderVariant::Full << QRectF(0, 0, 20, 20) << QVector4D() << 8.0 << white << QRectF();
+        QTest::newRow("empty item: none") << ShaderVariant::Full << QRectF(0, 0, 0, 40) << QVector4D() << 0.0 << white << QRectF();
+    }
+    void opaqueInterior()
+    {
+        QFETCH(ShaderVariant, variant);
+        QFETCH(QRectF, rect);
+        QFETCH(QVector4D, radii);
+        QFETCH(double, borderWidth);
+        QFETCH(QColor, fill);
+        QFETCH(QRectF, interior);
+        Fixture f;
+        f.node->setShaderVariant(variant);
+        f.node->setFramed(borderWidth > 0);
+        f.node->setBorderWidth(borderWidth);
+        f.node->setRadii(radii);
+        f.node->setFillColor(fill);
+        f.node->setShadowSize(8);
+        f.node->setOffset(QVector2D(0, 2));
+        f.node->setRect(rect);
+        f.node->update();
+
+        const auto near = [](const QRectF &a, const QRectF &b) {
+            const double e = 1e-4;
+            return qAbs(a.left() - b.left()) < e && qAbs(a.top() - b.top()) < e && qAbs(a.right() - b.right()) < e
+                && qAbs(a.bottom() - b.bottom()) < e;
+        };
+        const QRectF actual = f.node->opaqueInterior();
+        QVERIFY2(near(actual, interior),
+                 qPrintable(QStringLiteral("(%1, %2, %3, %4)").arg(actual.x()).arg(actual.y()).arg(actual.width()).arg(actual.height())));
+        const auto child = static_cast<QSGGeometryNode *>(f.node->firstChild());
+        const QSGGeometry::TexturedPoint2D *ring = f.node->geometry()->vertexDataAsTexturedPoint2D();
+        if (interior.isEmpty()) {
+            QCOMPARE(f.node->childCount(), 0);
+            // The ring's hole shrinks to a point: the shaders cover the whole quad.
+            QCOMPARE(QPointF(ring[4].x, ring[4].y), QPointF(ring[7].x, ring[7].y));
+            return;
+        }
+        // An opaque quad of the fill colour, for the renderer's opaque pass.
+        QCOMPARE(f.node->childCount(), 1);
+        QCOMPARE(child->type(), QSGNode::GeometryNodeType);
+        QVERIFY(dynamic_cast<QSGVertexColorMaterial *>(child->material()));
+        QVERIFY(!(child->material()->flags() & QSGMaterial::Blending));
+        const QSGGeometry::ColoredPoint2D *v = child->geometry()->vertexDataAsColoredPoint2D();
+        QCOMPARE(child->geometry()->vertexCount(), 4);
+        QVERIFY(near(QRectF(QPointF(v[0].x, v[0].y), QPointF(v[3].x, v[3].y)), interior));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(QColor(v[i].r, v[i].g, v[i].b, v[i].a), fill);
+        }
+        // The hole in the ring is the interior, with the texture coordinates of its place in
+        // the quad, so that the shaders see what they saw on one quad over the whole.
+        const QRectF quad = f.quad();
+        QVERIFY(near(QRectF(QPointF(ring[4].x, ring[4].y), QPointF(ring[7].x, ring[7].y)), interior));
+        QVERIFY(qAbs(ring[4].tx - (interior.left() - quad.left()) / quad.width()) < 1e-6);
+        QVERIFY(qAbs(ring[7].ty - (interior.bottom() - quad.top()) / quad.height()) < 1e-6);
+    }
+
+    // A card whose fill turns translucent loses its interior, and gets it back.
+    void interiorFollowsTheFill()
+    {
+        Fixture f;
+        f.apply(QRectF(0, 0, 100, 100));
+        QCOMPARE(f.node->childCount(), 1);
+        f.node->setFillColor(QColor(0, 0, 0, 128));
+        f.node->update();
+        QCOMPARE(f.node->childCount(), 0);
+        QVERIFY(f.dirty(QSGNode::DirtyNodeRemoved));
+        f.node->setFillColor(Qt::green);
+        f.node->update();
+        QCOMPARE(f.node->childCount(), 1);
+        const auto child = static_cast<QSGGeometryNode *>(f.node->firstChild());
+        QCOMPARE(child->geometry()->vertexDataAsColoredPoint2D()[0].g, uchar(255));
+        // A new colour reaches the interior's vertices.
+        f.dirty(QSGNode::DirtyGeometry);
+        f.node->setFillColor(Qt::red);
+        f.node->update();
+        QVERIFY(f.dirty(QSGNode::DirtyGeometry));
+        QCOMPARE(child->geometry()->vertexDataAsColoredPoint2D()[3].r, uchar(255));
+        QCOMPARE(child->geometry()->vertexDataAsColoredPoint2D()[3].g, uchar(0));
+    }
+
+    // A texture shows inside the shape: the shaders draw it all.
+    void textureNodeHasNoInterior()
+    {
+        Fixture f(new ShadowedTextureNode);
+        f.apply(QRectF(0, 0, 100, 100));
+        QCOMPARE(f.node->childCount(), 0);
+        QCOMPARE(f.node->opaqueInterior(), QRectF());
     }
 
     void compareForBatching()

@@ -1,5 +1,5 @@
-// Signed distance functions: negative inside a shape, zero on its edge, positive outside, in the
-// units of the point they are given.
+// Signed distance functions, shared by every variant: negative inside a shape, zero on its edge,
+// positive outside, in the units of the point they are given.
 //
 // Precision: distances and geometry are mediump, because lowp only guarantees the range (-2, 2)
 // on OpenGL ES; colours and factors in [0, 1] are lowp.
@@ -101,13 +101,10 @@ mediump float sdf_outline(in mediump float sdf)
     return abs(sdf);
 }
 
-// Paints sdfColor, weighted by alpha, over sourceColor inside the shape, with an edge that is
-// smoothed over a pixel's distance step on either side.
-lowp vec4 sdf_render(in mediump float sdf, in lowp vec4 sourceColor, in lowp vec4 sdfColor, in lowp float alpha, in lowp float smoothing)
-{
-    mediump float g = fwidth(sdf);
-    return mix(sourceColor, sdfColor, alpha * (1.0 - smoothstep(-smoothing * g, smoothing * g, sdf)));
-}
+// The edge ramp: the file that follows this one in the program gives its body, smoothstep in
+// sdf_render.glsl, a cheaper linear ramp in sdf_lowpower.glsl. Paints sdfColor, weighted by alpha,
+// over sourceColor inside the shape.
+lowp vec4 sdf_render(in mediump float sdf, in lowp vec4 sourceColor, in lowp vec4 sdfColor, in lowp float alpha, in lowp float smoothing);
 
 lowp vec4 sdf_render(in mediump float sdf, in lowp vec4 sourceColor, in lowp vec4 sdfColor, in lowp float smoothing)
 {

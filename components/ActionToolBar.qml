@@ -1,0 +1,161 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import org.vesk.quillora 2.20 as Q
+import "private" as P
+
+/*!
+    \qmltype ActionToolBar
+    \inqmlmodule org.vesk.quillora
+    \since 2.5
+    \brief A row of buttons for actions that folds what does not fit into a "More actions" menu.
+
+    Each visible action gets a tool button (its icon, and its text unless the action prefers to
+    show only its icon through \c displayHint). When the row is too narrow, actions move into the
+    overflow menu from the end of the row; \c DisplayHint.KeepVisible actions stay, as icons
+    when space runs short, and \c DisplayHint.AlwaysHide actions always sit in the menu. An
+    action with sub-actions opens a menu of them; an action's \c displayComponent is shown in
+    place of its button.
+
+    \code
+    Q.ActionToolBar {
+        actions: [
+            Q.Action { text: qsTr("Add"); iconName: "list-add" },
+            Q.Action { text: qsTr("Sort"); Q.Action { text: qsTr("By name") } Q.Action { text: qsTr("By date") } }
+        ]
+        hiddenActions: [ Q.Action { text: qsTr("About") } ]
+    }
+    \endcode
+*/
+QQC2.Control {
+    id: root
+
+    /*!
+        \qmlproperty list<Action> ActionToolBar::actions
+        The actions shown as buttons, in order. Null entries are ignored and destroyed actions
+        leave the row.
+    */
+    property alias actions: layout.actions
+
+    /*!
+        \qmlproperty list<Action> ActionToolBar::hiddenActions
+        Actions that always sit in the overflow menu, after the ones folded for lack of room.
+    */
+    property list<QtObject> hiddenActions
+
+    /*!
+        \qmlproperty bool ActionToolBar::flat
+        Whether the buttons are flat tool buttons (true, the default) or raised buttons.
+    */
+    property bool flat: true
+
+    /*!
+        \qmlproperty enumeration ActionToolBar::display
+        How buttons show their action: \c QQC2.AbstractButton.TextBesideIcon (default) or
+        \c QQC2.AbstractButton.IconOnly. An action's \c DisplayHint.IconOnly wins over it.
+    */
+    property int display: QQC2.AbstractButton.TextBesideIcon
+
+    /*!
+        \qmlproperty Qt::Alignment ActionToolBar::alignment
+        Where the buttons sit in the row: \c Qt.AlignLeft (default), \c Qt.AlignHCenter or
+        \c Qt.AlignRight. Mirrored in right-to-left layouts.
+    */
+    property alias alignment: layout.alignment
+
+    /*!
+        \qmlproperty enumeration ActionToolBar::position
+        \c QQC2.ToolBar.Header (default): menus open below the buttons; \c QQC2.ToolBar.Footer:
+        above them.
+    */
+    property int position: QQC2.ToolBar.Header
+
+    /*!
+        \qmlproperty string ActionToolBar::overflowIconName
+        The icon of the button that opens the overflow menu.
+    */
+    property string overflowIconName: "overflow-menu"
+
+    /*!
+        \qmlproperty enumeration ActionToolBar::heightMode
+        How buttons take the row's height (\c ToolBarLayout.HeightMode); default
+        \c ToolBarLayout.ConstrainIfLarger.
+    */
+    property alias heightMode: layout.heightMode
+
+    /*!
+        \qmlproperty real ActionToolBar::visibleWidth
+        The width the shown buttons and the overflow button take.
+    */
+    readonly property alias visibleWidth: layout.visibleWidth
+
+    /*!
+        \qmlproperty real ActionToolBar::maximumContentWidth
+        The width all visible actions would take as buttons.
+    */
+    readonly property alias maximumContentWidth: layout.implicitWidth
+
+    /*!
+        \qmlproperty list<Action> ActionToolBar::overflowActions
+        What the overflow menu lists: the folded actions, then \l hiddenActions.
+    */
+    readonly property var overflowActions: Array.from(layout.hiddenActions).concat(Array.from(root.hiddenActions))
+
+    implicitWidth: Math.max(root.implicitBackgroundWidth + root.leftInset + root.rightInset,
+                            root.implicitContentWidth + root.leftPadding + root.rightPadding)
+    implicitHeight: Math.max(root.implicitBackgroundHeight + root.topInset + root.bottomInset,
+                             root.implicitContentHeight + root.topPadding + root.bottomPadding)
+    padding: 0
+
+    contentItem: Q.ToolBarLayout {
+        id: layout
+        spacing: Q.Units.smallSpacing
+        layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
+
+        fullDelegate: P.ActionButton {
+            action: Q.ToolBarLayout.action
+            flat: root.flat
+            showText: root.display !== QQC2.AbstractButton.IconOnly
+            menuBelow: root.position !== QQC2.ToolBar.Footer
+        }
+        // Every action has an icon-only item for when room runs short, but few are ever shown:
+        // the button is made only while its slot is shown. Until then the slot has the size of
+        // an icon-only button (the probe's), which is all the layout needs to fit the row.
+        iconDelegate: Item {
+            id: iconSlot
+            implicitWidth: iconButton.item ? iconButton.item.implicitWidth : iconProbe.implicitWidth
+            implicitHeight: iconButton.item ? iconButton.item.implicitHeight : iconProbe.implicitHeight
+            Loader {
+                id: iconButton
+                anchors.fill: parent
+                active: iconSlot.visible
+                sourceComponent: P.ActionButton {
+                    action: iconSlot.Q.ToolBarLayout.action
+                    flat: root.flat
+                    showText: false
+                    menuBelow: root.position !== QQC2.ToolBar.Footer
+                }
+            }
+        }
+        moreButton: P.ActionButton {
+            id: moreButton
+            flat: root.flat
+            showText: false
+            icon.name: root.overflowIconName
+            text: qsTr("More actions")
+            visible: false
+            menuBelow: root.position !== QQC2.ToolBar.Footer
+            // The menu is made the first time it opens.
+            menuActions: root.overflowActions
+            Accessible.name: qsTr("More actions")
+        }
+    }
+
+    // Measures an icon-only button of this toolbar for the slots of actions not shown as one.
+    P.ActionButton {
+        id: iconProbe
+        visible: false
+        flat: root.flat
+        showText: false
+        icon.name: root.overflowIconName
+    }
+}

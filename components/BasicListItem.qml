@@ -1,0 +1,159 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Layouts 1.15
+import org.vesk.quillora 2.20 as Q
+
+/*!
+    \qmltype BasicListItem
+    \inqmlmodule org.vesk.quillora
+    \since 2.0
+    \brief A list row with an icon, a label, a subtitle and optional leading and trailing items.
+
+    The icon comes from \c icon.name or \c icon.source and is drawn by \c Icon, which shows
+    its fallback for a name the icon theme does not have. Rows without an icon can still keep
+    its room with \l reserveSpaceForIcon, so that their labels line up with rows that have one.
+
+    \code
+    Q.BasicListItem {
+        width: ListView.view.width
+        icon.name: "document-open"
+        label: qsTr("Open")
+        subtitle: qsTr("Show a file from the disk")
+        trailing: QQC2.ToolButton { icon.name: "configure" }
+    }
+    \endcode
+*/
+AbstractListItem {
+    id: root
+
+    /*!
+        \qmlproperty string BasicListItem::label
+        The main text of the row; the same as \c text.
+    */
+    property alias label: root.text
+
+    /*!
+        \qmlproperty string BasicListItem::subtitle
+        A second, smaller line under the label; hidden when empty.
+    */
+    property string subtitle
+
+    /*!
+        \qmlproperty bool BasicListItem::bold
+        Whether the label is bold. Default: false.
+    */
+    property bool bold: false
+
+    /*!
+        \qmlproperty bool BasicListItem::reserveSpaceForIcon
+        Whether a row without an icon keeps the icon's room. Default: false.
+    */
+    property bool reserveSpaceForIcon: false
+
+    /*!
+        \qmlproperty int BasicListItem::iconSize
+        The edge length of the icon. Default: \c Units.iconSizes.smallMedium.
+    */
+    property int iconSize: Q.Units.iconSizes.smallMedium
+
+    /*!
+        \qmlproperty bool BasicListItem::fadeContent
+        Whether the row's content is shown faded, for entries that are there but not in
+        effect. The row stays interactive. Default: false.
+    */
+    property bool fadeContent: false
+
+    /*!
+        \qmlproperty Item BasicListItem::leading
+        An item placed before the icon, vertically centred (a check box, an avatar).
+    */
+    property Item leading: null
+
+    /*!
+        \qmlproperty Item BasicListItem::trailing
+        An item placed at the trailing end of the row, vertically centred (a button, a badge).
+    */
+    property Item trailing: null
+
+    Accessible.description: root.subtitle
+
+    contentItem: RowLayout {
+        LayoutMirroring.enabled: root.mirrored
+        LayoutMirroring.childrenInherit: true
+        spacing: root.spacing
+        opacity: root.fadeContent ? 0.6 : 1
+
+        Item {
+            Layout.alignment: Qt.AlignVCenter
+            visible: root.leading !== null
+            implicitWidth: root.leading !== null ? root.leading.width : 0
+            implicitHeight: root.leading !== null ? root.leading.height : 0
+            children: root.leading !== null ? [root.leading] : []
+        }
+
+        Q.Icon {
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: root.iconSize
+            Layout.preferredHeight: root.iconSize
+            visible: __p.hasIcon || root.reserveSpaceForIcon
+            source: root.icon.name !== "" ? root.icon.name : root.icon.source
+            selected: __p.active
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 0
+
+            // Plain Text with the row's theme fonts: a list has many rows, and a themed
+            // Label costs a theme and a control's font and palette resolution per line.
+            Text {
+                Layout.fillWidth: true
+                text: root.text
+                textFormat: Text.PlainText
+                // An explicit alignment is what LayoutMirroring flips.
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: root.textColor
+                // Bold, the theme's font sized in points or in pixels as the theme's font is;
+                // made only for a bold row.
+                font: !root.bold ? root.Q.Theme.defaultFont
+                    : root.Q.Theme.defaultFont.pointSize > 0
+                      ? Qt.font({ family: root.Q.Theme.defaultFont.family, pointSize: root.Q.Theme.defaultFont.pointSize, weight: Font.Bold })
+                      : Qt.font({ family: root.Q.Theme.defaultFont.family, pixelSize: root.Q.Theme.defaultFont.pixelSize, weight: Font.Bold })
+                Accessible.ignored: true
+            }
+
+            Text {
+                Layout.fillWidth: true
+                visible: root.subtitle !== ""
+                text: root.subtitle
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: root.textColor
+                opacity: 0.7
+                font: root.Q.Theme.smallFont
+                Accessible.ignored: true
+            }
+        }
+
+        Item {
+            Layout.alignment: Qt.AlignVCenter
+            visible: root.trailing !== null
+            implicitWidth: root.trailing !== null ? root.trailing.width : 0
+            implicitHeight: root.trailing !== null ? root.trailing.height : 0
+            children: root.trailing !== null ? [root.trailing] : []
+        }
+    }
+
+    QtObject {
+        id: __p
+        readonly property bool hasIcon: root.icon.name !== "" || root.icon.source.toString() !== ""
+        readonly property bool active: root.highlighted || (root.down && root.supportsMouseEvents)
+    }
+}

@@ -1,0 +1,224 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Controls.Material 2.15
+import org.vesk.quillora 2.20 as Q
+import "private" as P
+
+/*!
+    \qmltype OverlayDrawer
+    \inqmlmodule org.vesk.quillora
+    \since 2.0
+    \inherits QtQuick.Controls::Drawer
+    \brief A drawer that slides in over the window, with a grab handle while it is modal.
+
+    OverlayDrawer is the base of GlobalDrawer and ContextDrawer. It opens by an edge swipe, by
+    its handle, or from code (\l drawerOpen, \c open(), \c close()). While modal it dims the
+    window, shows a round handle at its outer edge and takes the keyboard focus; with
+    \c {modal: false} it stays open beside the content as a sidebar, and a collapsible one can
+    shrink to \l collapsedSize.
+
+    Its \c edge defaults to the leading edge and mirrors in right-to-left layouts. Its colours come
+    from the attached \c Theme (Complementary while it overlays a narrow window, Window
+    otherwise) and reach the Qt Quick Controls inside through \c palette and the Material
+    attached colours. A custom \c contentItem should set its own \c Theme.colorSet to the
+    drawer's, since popups do not inherit themes from their items.
+
+    \qml
+    Q.OverlayDrawer {
+        edge: Qt.BottomEdge
+        contentItem: Q.Label { text: "Details" }
+    }
+    \endqml
+*/
+QQC2.Drawer {
+    id: root
+
+    /*!
+        \qmlproperty bool OverlayDrawer::handleVisible
+        Whether the round handle is shown beside the drawer. By default it is while the drawer is
+        modal, interactive and enabled.
+    */
+    property bool handleVisible: root.modal && root.interactive && root.enabled
+
+    /*!
+        \qmlproperty var OverlayDrawer::handleOpenIcon.source
+        \qmlproperty color OverlayDrawer::handleOpenIcon.color
+        The icon of the handle while the drawer is open: a theme name or URL, and a colour
+        (transparent for the theme's text colour). Only these two properties of the \l Icon
+        are read; it is never shown itself.
+    */
+    readonly property Q.Icon handleOpenIcon: Q.Icon {
+        source: "dialog-close"
+        visible: false
+    }
+
+    /*!
+        \qmlproperty var OverlayDrawer::handleClosedIcon.source
+        \qmlproperty color OverlayDrawer::handleClosedIcon.color
+        The icon of the handle while the drawer is closed.
+    */
+    readonly property Q.Icon handleClosedIcon: Q.Icon {
+        visible: false
+        source: __p.window.rtl === (root.edge === Qt.RightEdge) ? "application-menu" : "overflow-menu"
+    }
+
+    /*!
+        \qmlproperty bool OverlayDrawer::drawerOpen
+        Whether the drawer is open or opening. Setting it opens or closes the drawer; it follows
+        a swipe, the handle and \c open()/\c close().
+    */
+    property bool drawerOpen: false
+
+    /*!
+        \qmlproperty bool OverlayDrawer::peeking
+        \readonly
+        Whether the drawer is held part-way open by a finger or the mouse.
+    */
+    readonly property bool peeking: root.visible && root.position > 0 && root.position < 1 && !root.animating
+
+    /*!
+        \qmlproperty bool OverlayDrawer::animating
+        \readonly
+        Whether the drawer is sliding in or out, or changing its collapsed width.
+    */
+    readonly property bool animating: enterTransition.running || exitTransition.running || widthAnimation.running
+
+    /*!
+        \qmlproperty bool OverlayDrawer::collapsible
+        Whether the drawer may collapse to \l collapsedSize. Only drawers on the left or right
+        edge collapse.
+    */
+    property bool collapsible: false
+
+    /*!
+        \qmlproperty bool OverlayDrawer::collapsed
+        Whether a collapsible drawer is shrunk to \l collapsedSize.
+    */
+    property bool collapsed: false
+
+    /*!
+        \qmlproperty real OverlayDrawer::collapsedSize
+        The width of a collapsed drawer: room for one icon with its padding.
+    */
+    property real collapsedSize: Q.Units.iconSizes.smallMedium + Q.Units.largeSpacing * 4
+
+    edge: __p.window.rtl ? Qt.RightEdge : Qt.LeftEdge
+    width: __p.vertical ? (root.collapsible && root.collapsed ? root.collapsedSize : __p.expandedWidth)
+                        : (root.parent ? root.parent.width : 0)
+    height: __p.vertical ? (root.parent ? root.parent.height : 0)
+                         : Math.min(root.implicitHeight, root.parent ? root.parent.height * 0.8 : root.implicitHeight)
+
+    interactive: root.modal && root.enabled
+    focus: root.modal
+    closePolicy: root.modal ? QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnReleaseOutside : QQC2.Popup.NoAutoClose
+
+    topPadding: __p.separatorVisible && root.edge === Qt.BottomEdge ? 1 : 0
+    bottomPadding: __p.separatorVisible && root.edge === Qt.TopEdge ? 1 : 0
+    leftPadding: __p.separatorVisible && root.edge === Qt.RightEdge ? 1 : 0
+    rightPadding: __p.separatorVisible && root.edge === Qt.LeftEdge ? 1 : 0
+
+    Q.Theme.colorSet: root.modal && !__p.window.wideScreen ? Q.Theme.Complementary : Q.Theme.Window
+    Q.Theme.inherit: false
+    palette: Q.Theme.palette
+    Material.theme: Q.ColorUtils.brightnessForColor(Q.Theme.backgroundColor) === Q.ColorUtils.Dark ? Material.Dark : Material.Light
+    Material.foreground: Q.Theme.textColor
+    Material.background: Q.Theme.backgroundColor
+    Material.accent: Q.Theme.highlightColor
+
+    enter: Transition {
+        id: enterTransition
+        NumberAnimation {
+            duration: Q.Units.longDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    exit: Transition {
+        id: exitTransition
+        NumberAnimation {
+            duration: Q.Units.longDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Behavior on width {
+        enabled: root.collapsible && __p.vertical
+        NumberAnimation {
+            id: widthAnimation
+            duration: Q.Units.longDuration
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    background: Rectangle {
+        Q.Theme.colorSet: root.Q.Theme.colorSet
+        Q.Theme.inherit: false
+        color: Q.Theme.backgroundColor
+
+        Q.Separator {
+            visible: __p.separatorVisible
+            x: root.edge === Qt.LeftEdge ? parent.width - width : 0
+            y: root.edge === Qt.TopEdge ? parent.height - height : 0
+            width: __p.vertical ? 1 : parent.width
+            height: __p.vertical ? parent.height : 1
+        }
+    }
+
+    onDrawerOpenChanged: {
+        if (__p.following) {
+            return;
+        }
+        if (root.drawerOpen) {
+            root.open();
+        } else {
+            root.close();
+        }
+    }
+    // A swipe shows the drawer without open(): follow it, without starting a transition that
+    // would pull the drawer away from the finger.
+    onAboutToShow: __p.follow(true)
+    onAboutToHide: {
+        // Also runs while the window tears the drawer down.
+        if (root) {
+            __p.follow(false);
+        }
+    }
+    // A sidebar stays open beside the content; the same drawer turned modal starts closed.
+    onModalChanged: root.drawerOpen = !root.modal
+    Component.onCompleted: {
+        if (!root.modal || root.drawerOpen) {
+            root.open();
+        }
+    }
+
+    QtObject {
+        id: __p
+
+        readonly property P.DrawerWindowState window: P.DrawerWindowState {
+            drawer: root
+        }
+        property bool following: false
+
+        function follow(open) {
+            __p.following = true;
+            root.drawerOpen = open;
+            __p.following = false;
+        }
+
+        readonly property bool vertical: root.edge === Qt.LeftEdge || root.edge === Qt.RightEdge
+        readonly property real expandedWidth: Math.max(root.collapsedSize,
+                                                       Math.min(Q.Units.gridUnit * 16,
+                                                                (root.parent ? root.parent.width : 0) - Q.Units.gridUnit * 3))
+        // A sidebar is set off from the content beside it by a hairline; a modal drawer by the dim.
+        readonly property bool separatorVisible: !root.modal
+
+        readonly property Loader handle: Loader {
+            parent: root.parent
+            // Under the dim of any open modal popup, this drawer's own included.
+            z: root.z - 1
+            active: root.handleVisible
+            sourceComponent: P.DrawerHandle {
+                drawer: root
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+
+// Back and forward navigation of an application window or item: Alt+Left, the Back key and
+// the mouse back button go back, Alt+Right, the Forward key and the forward button forward.
+// (Escape is the page stack's own: it goes back only when nothing on the page used the key.)
+MouseArea {
+    id: root
+
+    // The window or item: globalDrawer, contextDrawer and pageStack are read from it.
+    property QtObject shell
+
+    // Goes back one step: closes the open modal drawer, else lets the page stack go back (it
+    // asks the page first).
+    function goBack() {
+        for (const drawer of [root.shell.contextDrawer, root.shell.globalDrawer]) {
+            if (drawer && drawer.opened && drawer.modal !== false && typeof drawer.close === "function") {
+                drawer.close();
+                return true;
+            }
+        }
+        const stack = root.shell.pageStack;
+        return stack && stack.goBack !== undefined ? stack.goBack() : false;
+    }
+
+    function goForward() {
+        const stack = root.shell.pageStack;
+        return stack && stack.goForward !== undefined ? stack.goForward() : false;
+    }
+
+    // Only the extra buttons: every other press goes on to what lies below.
+    acceptedButtons: Qt.BackButton | Qt.ForwardButton
+    onClicked: mouse => {
+        if (mouse.button === Qt.BackButton)
+            root.goBack();
+        else
+            root.goForward();
+    }
+
+    Shortcut {
+        sequences: ["Alt+Left", "Back"]
+        onActivated: root.goBack()
+    }
+    Shortcut {
+        sequences: ["Alt+Right", "Forward"]
+        onActivated: root.goForward()
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick 2.15
+
+// The background of a list row: its state colour, a focus frame for the current row of a
+// focused view and a light separator towards the next row. The row hands in its theme's
+// colours, so that the background needs no theme of its own.
+Rectangle {
+    id: root
+
+    // The colour of the row at rest.
+    property color baseColor
+    property color alternateColor
+    property color activeColor
+    property color hoverColor
+    property color focusColor
+    property color textColor
+    // Selected or pressed: the row takes the active colour.
+    property bool active: false
+    property bool hovered: false
+    // The current row of a view that has the keyboard focus.
+    property bool keyboardCurrent: false
+    property bool alternate: false
+    property bool separatorVisible: false
+    property real separatorLeftMargin: 0
+    property real separatorRightMargin: 0
+
+    color: root.active ? root.activeColor
+         : root.keyboardCurrent ? Qt.tint(root.baseColor, Qt.rgba(root.activeColor.r, root.activeColor.g, root.activeColor.b, 0.25))
+         : root.hovered ? Qt.tint(root.baseColor, Qt.rgba(root.hoverColor.r, root.hoverColor.g, root.hoverColor.b, 0.15))
+         : root.alternate ? root.alternateColor
+         : root.baseColor
+    border.width: root.keyboardCurrent && !root.active ? 1 : 0
+    border.color: root.focusColor
+
+    // A light separator, blended as Separator's light weight is.
+    Rectangle {
+        anchors {
+            left: root.left
+            right: root.right
+            bottom: root.bottom
+            leftMargin: root.separatorLeftMargin
+            rightMargin: root.separatorRightMargin
+        }
+        height: 1
+        color: Qt.tint(root.baseColor, Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.1))
+        visible: root.separatorVisible && !root.active && !root.keyboardCurrent
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick 2.15
+import org.vesk.quillora 2.20 as Q
+
+Q.Page {
+    title: "Broken"
+    noSuchProperty: 3
+}

@@ -1,0 +1,6 @@
+import QtQuick 2.15
+import org.vesk.quillora 2.20 as Q
+
+Q.Page {
+    title: "Pool page"
+}

@@ -1,0 +1,194 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtTest 1.15
+import org.vesk.quillora 2.20 as Q
+
+// The drawers in the module's own ApplicationWindow: its wideScreen, its page stack and the
+// room it leaves a sidebar.
+TestCase {
+    id: testCase
+    name: "DrawersInApplicationWindow"
+    when: windowShown
+
+    readonly property int wideWidth: Q.Units.gridUnit * 70
+    readonly property int narrowWidth: 400
+
+    Component {
+        id: windowComponent
+        Q.ApplicationWindow {
+            id: window
+            property int triggered: 0
+            width: 400
+            height: 600
+
+            globalDrawer: Q.GlobalDrawer {
+                title: "Notes"
+                modal: !window.wideScreen
+                collapsible: true
+                actions: [
+                    Q.Action {
+                        text: "New"
+                        icon.name: "list-add"
+                        onTriggered: ++window.triggered
+                    },
+                    Q.Action {
+                        text: "Share"
+                        Q.Action { text: "By mail" }
+                    }
+                ]
+            }
+            contextDrawer: Q.ContextDrawer {}
+        }
+    }
+
+    Component {
+        id: pageComponent
+        Q.Page {
+            title: "Note"
+            contextualActions: [
+                Q.Action { text: "Rename"; icon.name: "document-edit" },
+                Q.Action { text: "Delete"; icon.name: "edit-delete" }
+            ]
+        }
+    }
+
+    Component {
+        id: plainPageComponent
+        Q.Page {
+            title: "Plain"
+        }
+    }
+
+    function createWindow(width) {
+        // Let an earlier window's animations end before a new one takes the animation driver.
+        wait(Q.Units.longDuration + 50);
+        const window = createTemporaryObject(windowComponent, testCase, { width: width });
+        verify(window);
+        window.visible = true;
+        window.requestActivate();
+        tryVerify(function() { return window.active; });
+        return window;
+    }
+
+    function rowTexts(drawer) {
+        const texts = [];
+        const visit = function(item) {
+            if (!item.visible) {
+                return;
+            }
+            if (item.hasOwnProperty("hasChildren") && item.hasOwnProperty("back")) {
+                texts.push(item.text);
+            }
+            for (let i = 0; i < item.children.length; ++i) {
+                visit(item.children[i]);
+            }
+        };
+        visit(drawer.contentItem);
+        return texts;
+    }
+
+    function handleOf(drawer) {
+        const overlay = drawer.parent;
+        for (let i = 0; i < overlay.children.length; ++i) {
+            const loader = overlay.children[i];
+            if (loader.item && loader.item.hasOwnProperty("drawer") && loader.item.drawer === drawer) {
+                return loader.item;
+            }
+        }
+        return null;
+    }
+
+    function swipe(window, fromX, toX) {
+        const sequence = touchEvent(window.contentItem);
+        const y = window.height / 2;
+        sequence.press(0, window.contentItem, fromX, y).commit();
+        for (let i = 1; i <= 30; ++i) {
+            sequence.move(0, window.contentItem, fromX + (toX - fromX) * i / 30, y).commit();
+            wait(5);
+        }
+        sequence.release(0, window.contentItem, toX, y).commit();
+    }
+
+    function test_narrow() {
+        const window = createWindow(testCase.narrowWidth);
+        verify(!window.wideScreen);
+        window.pageStack.push(pageComponent);
+        tryVerify(function() { return window.pageStack.currentItem !== null; });
+        const global = window.globalDrawer;
+        const context = window.contextDrawer;
+
+        // The window adopted both drawers into its overlay; they follow its form.
+        compare(global.modal, true);
+        compare(global.edge, Qt.LeftEdge);
+        compare(context.edge, Qt.RightEdge);
+        compare(global.Q.Theme.colorSet, Q.Theme.Complementary);
+
+        // A drawer handed to the window as a property value: Qt's overlay ignores a first
+        // touch swipe for it, until it has been open once.
+        swipe(window, 0, global.width);
+        expectFailContinue("", "the first touch swipe does not reach a drawer the window adopted");
+        tryCompare(global, "opened", true, 1000);
+        tryCompare(global, "visible", false);
+
+        // Its handle opens it, and from then on swipes do too.
+        const handle = handleOf(global);
+        verify(handle);
+        mouseClick(handle);
+        tryCompare(global, "opened", true);
+        compare(rowTexts(global), ["New", "Share"]);
+        global.close();
+        tryCompare(global, "visible", false);
+        swipe(window, 0, global.width);
+        tryCompare(global, "opened", true);
+        global.close();
+        tryCompare(global, "visible", false);
+
+        // The context drawer lists the current page's contextual actions.
+        compare(context.enabled, true);
+        compare(context.interactive, true);
+        mouseClick(handleOf(context));
+        tryCompare(context, "opened", true);
+        compare(rowTexts(context), ["Rename", "Delete"]);
+        context.close();
+        tryCompare(context, "visible", false);
+
+        // A page without contextual actions leaves it disabled.
+        window.pageStack.push(plainPageComponent);
+        tryVerify(function() { return window.pageStack.currentItem.title === "Plain"; });
+        compare(context.enabled, false);
+        compare(context.interactive, false);
+    }
+
+    function test_wide() {
+        const window = createWindow(testCase.wideWidth);
+        tryVerify(function() { return window.wideScreen; });
+        window.pageStack.push(pageComponent);
+        tryVerify(function() { return window.pageStack.currentItem !== null; });
+        const global = window.globalDrawer;
+
+        // A sidebar beside the page stack, which gives it room.
+        compare(global.modal, false);
+        tryCompare(global, "position", 1);
+        compare(global.Q.Theme.colorSet, Q.Theme.Window);
+        const stackLeft = function() { return window.pageStack.mapToItem(null, 0, 0).x; };
+        tryVerify(function() { return Math.abs(stackLeft() - global.width) < 1; }, 1000,
+                  "the page stack starts at " + stackLeft() + ", the sidebar is " + global.width + " wide");
+
+        // Collapsed to a rail, it leaves the page stack more room.
+        global.collapsed = true;
+        tryCompare(global, "width", global.collapsedSize);
+        tryVerify(function() { return Math.abs(stackLeft() - global.collapsedSize) < 1; }, 1000,
+                  "the page stack follows the rail: " + stackLeft());
+
+        // The header shows the contextual actions on a wide window: no handle or swipe for them.
+        compare(window.contextDrawer.interactive, false);
+
+        // Narrowed, the sidebar turns into a closed modal drawer and the stack takes the width.
+        window.width = testCase.narrowWidth;
+        tryVerify(function() { return !window.wideScreen; });
+        compare(global.modal, true);
+        tryCompare(global, "visible", false);
+        tryVerify(function() { return Math.abs(stackLeft()) < 1; });
+        compare(window.contextDrawer.interactive, true);
+    }
+}
