@@ -75,11 +75,6 @@ const Exception exceptions[] = {
     {"forms", "target", "^Heading #labelText .*\\(FormLayoutRow\\.qml\\)", ".*",
      "a form label is an extra target for its field, which is large enough (the equivalent-target exception of WCAG 2.5.8)"},
 
-    // To fix: the gallery's window.
-    {"columns|scrolling|mnemonics|toolbar|longlist", "outside", ".*", "/400/",
-     "to fix: at 400 px the gallery keeps its 220 px page list beside the page, which leaves the page 180 px; the shell with a "
-     "drawer that replaces the list is being written"},
-
     // To fix: the application shell (being written).
     {"*", "names", "^BackNavigation #backNavigation .*\\(AbstractApplicationWindow\\.qml\\)", ".*",
      "to fix: the window's back-navigation item takes input but has no accessible role"},
