@@ -38,7 +38,8 @@
 //   contrast   text reaches 4.5:1 against the pixels behind it (3:1 for large text)
 //   target     an interactive item is at least 24x24 logical pixels (narrow window)
 //   truncated  no text is cut without an elide (narrow window)
-//   outside    nothing lies outside the window except inside a flickable (narrow window)
+//   outside    nothing lies outside the window or outside an ancestor that clips it, except
+//              inside a flickable or a column view, which scroll it into view
 // A warning or binding loop while a page loads, resizes or mirrors fails its row as in every test
 // (rule "warning" in the list of exceptions).
 
@@ -74,6 +75,13 @@ const Exception exceptions[] = {
     {"*", "target", "^TabButton\\b.*x21\\.0 is smaller", "^Fusion/", "Qt's Fusion tab button is 21 px high"},
     {"forms", "target", "^Heading #labelText .*\\(FormLayoutRow\\.qml\\)", ".*",
      "a form label is an extra target for its field, which is large enough (the equivalent-target exception of WCAG 2.5.8)"},
+
+    {"*", "outside", "^(Image #checkImage|Rectangle) \"\" \\(CheckIndicator\\.qml\\)", "^Material/",
+     "Qt's Material check box draws its indicator past the check box's own bounds"},
+
+    // To fix: pages that do not fit a narrow window.
+    {"mnemonics|scrolling", "outside", "reaches outside GalleryPage ", "/400/",
+     "to fix: the page lays out at its own width, wider than a 400 px window, and neither scrolls nor narrows"},
 
     // To fix: the application shell (being written).
     {"*", "names", "^BackNavigation #backNavigation .*\\(AbstractApplicationWindow\\.qml\\)", ".*",
@@ -262,14 +270,14 @@ qreal effectiveOpacity(const QQuickItem *item)
     return opacity;
 }
 
-bool insideFlickable(const QQuickItem *item)
+const QQuickItem *enclosingFlickable(const QQuickItem *item)
 {
     for (const QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
         if (p->inherits("QQuickFlickable")) {
-            return true;
+            return p;
         }
     }
-    return false;
+    return nullptr;
 }
 
 // The part of the item that can show: its rectangle cut by every clipping ancestor.
@@ -699,25 +707,54 @@ private:
     void checkOutside(const QList<QQuickItem *> &items)
     {
         const QRectF window(0, 0, m_page.window()->width(), m_page.window()->height());
-        auto spills = [&](const QQuickItem *item) {
-            if (!isShown(item) || insideFlickable(item) || isDecoration(item)) {
-                return false;
+        // What cuts the item off: the window, or an ancestor that clips; a flickable or a column
+        // view only when the item lies beyond what it can scroll into view.
+        auto cutBy = [&](const QQuickItem *item) -> QString {
+            if (!isShown(item) || isDecoration(item)) {
+                return {};
             }
-            const QRectF shown = shownRect(item);
-            return !shown.isEmpty() && !window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown);
+            if (enclosingFlickable(item)) {
+                return {}; // it scrolls into view
+            }
+            const QRectF rect = sceneRect(item);
+            const QQuickItem *below = item;
+            if (item->parentItem() && item->parentItem()->inherits("ColumnView")) {
+                return {}; // the view's own content, which scrolls
+            }
+            for (const QQuickItem *p = item->parentItem(); p; below = p, p = p->parentItem()) {
+                if (p->parentItem() && p->parentItem()->inherits("ColumnView")) {
+                    // The view scrolls its columns into view; what lies in a column must fit in it.
+                    if (below == item || sceneRect(below).adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect)) {
+                        return {};
+                    }
+                    return describe(below);
+                }
+                if (p->clip() && !sceneRect(p).adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect)) {
+                    return describe(p);
+                }
+            }
+            return window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect) ? QString() : QStringLiteral("window");
+        };
+        auto spills = [&](const QQuickItem *item) {
+            return !cutBy(item).isEmpty();
         };
         for (const QQuickItem *item : items) {
             // The outermost item that spills names the fault; its children spill with it.
             if (spills(item) && !(item->parentItem() && spills(item->parentItem()))) {
-                const QRectF shown = shownRect(item);
-                report(QStringLiteral("outside"), item,
-                       QStringLiteral("reaches %1,%2 to %3,%4, outside the %5x%6 window")
-                           .arg(shown.left())
-                           .arg(shown.top())
-                           .arg(shown.right())
-                           .arg(shown.bottom())
-                           .arg(window.width())
-                           .arg(window.height()));
+                const QString by = cutBy(item);
+                const QRectF rect = sceneRect(item);
+                if (by == QLatin1String("window")) {
+                    report(QStringLiteral("outside"), item,
+                           QStringLiteral("reaches %1,%2 to %3,%4, outside the %5x%6 window")
+                               .arg(rect.left())
+                               .arg(rect.top())
+                               .arg(rect.right())
+                               .arg(rect.bottom())
+                               .arg(window.width())
+                               .arg(window.height()));
+                } else {
+                    report(QStringLiteral("outside"), item, QStringLiteral("reaches outside %1, which cuts it off").arg(by));
+                }
             }
         }
     }
