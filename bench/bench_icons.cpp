@@ -251,10 +251,10 @@ void benchIcons()
     std::printf("1000 icons: %d texture(s) in the cache after the first frame; none left after: %s\n", themed.textures,
                 ImageTexturesCache::instance() && ImageTexturesCache::instance()->entryCount() == 0 ? "yes" : "no");
     result(QStringLiteral("icons_1000_create_first_frame"), themed.icons.median, QStringLiteral("Image"), themed.images.median,
-           QStringLiteral("ms"), 1.5);
+           QStringLiteral("ms"), 1.3);
     // Without a theme above them every icon's theme owns a colour record of its own.
     result(QStringLiteral("icons_1000_create_first_frame_unthemed_root"), plain.icons.median, QStringLiteral("Image"), plain.images.median,
-           QStringLiteral("ms"), 1.5);
+           QStringLiteral("ms"), 1.3);
     result(QStringLiteral("icons_1000_textures"), themed.textures, QStringLiteral("one-per-image"), 1, QStringLiteral("textures"), 1);
 }
 } // namespace

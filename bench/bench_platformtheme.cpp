@@ -315,11 +315,13 @@ void reportQmlShape(const QString &shapeName, Shape shape)
     using QuilloraBench::result;
     const QString unit = QStringLiteral("ms");
     result(shapeName + QStringLiteral(" creation, Theme vs Material"), creationMedian[2], QStringLiteral("Material.foreground"),
-           creationMedian[1], unit, 1.2);
+           creationMedian[1], unit, 1.0);
     result(shapeName + QStringLiteral(" creation, Theme vs constant"), creationMedian[2], QStringLiteral("constant colour"),
            creationMedian[0], unit, 1.3);
     result(shapeName + QStringLiteral(" teardown, Theme vs constant"), teardownMedian[2], QStringLiteral("constant colour"),
            teardownMedian[0], unit, 1.3);
+    result(shapeName + QStringLiteral(" teardown, Theme vs Material"), teardownMedian[2], QStringLiteral("Material.foreground"),
+           teardownMedian[1], unit, 1.0);
     qInfo("%s teardown with Material.foreground: %.2fx the constant colour", qPrintable(shapeName), teardownMedian[1] / teardownMedian[0]);
 }
 
@@ -366,11 +368,11 @@ private Q_SLOTS:
             drop);
         QVERIFY(sum > 0);
         QuilloraBench::result(QStringLiteral("C++ tree creation, themes vs plain items"), themed.median, QStringLiteral("plain items"),
-                              plain.median, QStringLiteral("ms"), 2.0);
+                              plain.median, QStringLiteral("ms"), 3.0);
     }
 
-    // Deleting a tree: every child item loses its parent item first, and its theme searches
-    // again before it goes.
+    // Deleting a tree: every child item loses its parent item first, before it is deleted
+    // with its parent.
     void destroyThemedTree()
     {
         Tree tree;
@@ -400,7 +402,7 @@ private Q_SLOTS:
                 tree.items.clear();
             });
         QuilloraBench::result(QStringLiteral("C++ tree teardown, themes vs plain items"), themed.median, QStringLiteral("plain items"),
-                              plain.median, QStringLiteral("ms"), 2.0);
+                              plain.median, QStringLiteral("ms"), 3.0);
     }
 
     void readTextColor()

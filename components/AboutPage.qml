@@ -8,17 +8,18 @@ import org.vesk.quillora 2.20 as Q
     \since 2.6
     \brief A page showing an AboutItem, scrolling when it is long.
 
-    Its title reads "About" and the application's name.
+    A ScrollablePage for a PageRow or its layers. Its title reads "About" and the
+    application's name; the information stays at a readable width on a wide page.
 
     \code
-    pageStack.push(aboutPageComponent)
+    pageStack.layers.push(aboutPageComponent)
     Component {
         id: aboutPageComponent
         Q.AboutPage { aboutData: myAboutData }
     }
     \endcode
 */
-QQC2.Page {
+Q.ScrollablePage {
     id: root
 
     /*!
@@ -29,28 +30,16 @@ QQC2.Page {
 
     title: typeof root.aboutData === "object" && root.aboutData !== null && typeof root.aboutData.displayName === "string"
            ? qsTr("About %1").arg(root.aboutData.displayName) : qsTr("About")
-    padding: 0
-    Q.Theme.colorSet: Q.Theme.View
-    palette: Q.Theme.palette
 
-    background: Rectangle {
-        color: Q.Theme.backgroundColor
-    }
-
-    QQC2.ScrollView {
-        id: scrollView
-        anchors.fill: parent
-        contentWidth: scrollView.availableWidth
-        contentHeight: aboutItem.implicitHeight + Q.Units.gridUnit * 2
-        clip: true
+    // The page makes its one content item as wide as itself; the information inside keeps a
+    // readable width and stands at the leading edge (the right in right-to-left layouts).
+    Item {
+        implicitHeight: aboutItem.height
 
         Q.AboutItem {
             id: aboutItem
-            // Anchored, so that it stands at the right in right-to-left layouts.
             anchors.left: parent.left
-            anchors.leftMargin: Q.Units.gridUnit
-            y: Q.Units.gridUnit
-            width: Math.min(scrollView.availableWidth - Q.Units.gridUnit * 2, Q.Units.gridUnit * 40)
+            width: Math.min(parent.width, Q.Units.gridUnit * 40)
         }
     }
 }

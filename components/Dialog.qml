@@ -190,6 +190,10 @@ QQC2.Dialog {
         palette: Q.Theme.palette
         background: Item {}
 
+        // Qt's box gives the standard buttons it makes no parent and never deletes them itself;
+        // clearing them has it delete them.
+        Component.onDestruction: buttonBox.standardButtons = QQC2.Dialog.NoButton
+
         Repeater {
             model: root.customFooterActions
             delegate: QQC2.Button {

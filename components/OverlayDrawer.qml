@@ -103,7 +103,7 @@ QQC2.Drawer {
     property real collapsedSize: Q.Units.iconSizes.smallMedium + Q.Units.largeSpacing * 4
 
     edge: __p.window.rtl ? Qt.RightEdge : Qt.LeftEdge
-    width: __p.vertical ? (root.collapsible && root.collapsed ? root.collapsedSize : __p.expandedWidth)
+    width: __p.vertical ? __p.expandedWidth + (root.collapsedSize - __p.expandedWidth) * __p.collapse
                         : (root.parent ? root.parent.width : 0)
     height: __p.vertical ? (root.parent ? root.parent.height : 0)
                          : Math.min(root.implicitHeight, root.parent ? root.parent.height * 0.8 : root.implicitHeight)
@@ -125,10 +125,11 @@ QQC2.Drawer {
     Material.background: Q.Theme.backgroundColor
     Material.accent: Q.Theme.highlightColor
 
+    // A drawer open from the start, or a sidebar, shows at once rather than sliding in.
     enter: Transition {
         id: enterTransition
         NumberAnimation {
-            duration: Q.Units.longDuration
+            duration: __p.instant ? 0 : Q.Units.longDuration
             easing.type: Easing.OutCubic
         }
     }
@@ -137,15 +138,6 @@ QQC2.Drawer {
         NumberAnimation {
             duration: Q.Units.longDuration
             easing.type: Easing.OutCubic
-        }
-    }
-
-    Behavior on width {
-        enabled: root.collapsible && __p.vertical
-        NumberAnimation {
-            id: widthAnimation
-            duration: Q.Units.longDuration
-            easing.type: Easing.InOutQuad
         }
     }
 
@@ -182,13 +174,31 @@ QQC2.Drawer {
             __p.follow(false);
         }
     }
-    // A sidebar stays open beside the content; the same drawer turned modal starts closed.
-    onModalChanged: root.drawerOpen = !root.modal
+    // A sidebar stays open beside the content; the same drawer turned modal starts closed. A
+    // window that widens gets its sidebar as part of its new layout, without a slide.
+    onModalChanged: {
+        const instant = __p.instant;
+        __p.instant = true;
+        root.drawerOpen = !root.modal;
+        __p.instant = instant;
+    }
     Component.onCompleted: {
         if (!root.modal || root.drawerOpen) {
             root.open();
         }
+        __p.instant = false;
     }
+
+    // Only collapsing animates: a width that follows the window or a new parent changes at once.
+    NumberAnimation {
+        id: widthAnimation
+        target: __p
+        property: "collapse"
+        duration: Q.Units.longDuration
+        easing.type: Easing.InOutQuad
+    }
+    onCollapsedChanged: __p.animateCollapse()
+    onCollapsibleChanged: __p.animateCollapse()
 
     QtObject {
         id: __p
@@ -197,6 +207,19 @@ QQC2.Drawer {
             drawer: root
         }
         property bool following: false
+        // Until the drawer is complete: what opens it then is its initial state.
+        property bool instant: true
+        // 0 expanded, 1 collapsed, in between while the width animates.
+        property real collapse: root.collapsible && root.collapsed ? 1 : 0
+
+        function animateCollapse() {
+            const to = root.collapsible && root.collapsed ? 1 : 0;
+            if (__p.collapse === to && !widthAnimation.running) {
+                return;
+            }
+            widthAnimation.to = to;
+            widthAnimation.restart();
+        }
 
         function follow(open) {
             __p.following = true;

@@ -2,6 +2,7 @@
 
 #include "basicthemedefinition.h"
 #include "basicthemeinstance_p.h"
+#include "platformtheme_p.h"
 #include "platformthemeevents.h"
 
 #include <QQmlEngine>
@@ -68,11 +69,11 @@ void BasicTheme::applyDefinition()
     // Every theme of a subtree re-applies when its record changes, but only the owner's
     // writes reach the record; for the others each setter below would be ignored. The
     // definition is fetched all the same until it is loaded: the first request loads it.
-    if (!instance || (!ownsThemeData() && instance->hasLoadedDefinition())) {
+    if (!instance || (!PlatformThemePrivate::get(this)->ownsData && instance->hasLoadedDefinition())) {
         return;
     }
     const BasicThemeDefinition *definition = instance->definitionFor(qmlEngine(parent()));
-    if (!definition || !ownsThemeData()) {
+    if (!definition || !PlatformThemePrivate::get(this)->ownsData) {
         return;
     }
 

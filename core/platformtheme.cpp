@@ -1,155 +1,35 @@
 #include "platformtheme.h"
+#include "platformtheme_p.h"
 
 #include "basictheme_p.h"
 #include "loggingcategory_p.h"
 #include "platformthemedata.h"
 #include "platformthemeevents.h"
 #include "quillorapluginfactory.h"
-#include "themelists_p.h"
-#include "themelookup_p.h"
-#include "themeupdatequeue_p.h"
 
 #include <QCoreApplication>
-#include <QMap>
 #include <QQuickItem>
 #include <QQuickWindow>
-
-#include <utility>
 
 namespace Quillora
 {
 
 using namespace PlatformThemeEvents;
 
-// A descendant refresh in progress: when it was asked for, and whether every theme it has
-// reached so far resolved silently, with nothing below it that might not.
-struct PlatformTheme::RefreshSweep {
-    PlatformTheme *theme; // the refreshing theme; null once it is destroyed
-    ThemeUpdateQueue::Tick askedAt;
-    bool silent = true;
-    // Resolves so far that sent events, and so ran other code, which may delete any object.
-    int callOuts = 0;
-};
-
-// One object of the walk down the QObject tree, and the one above it.
-struct PlatformTheme::RefreshStep {
-    QObject *object;
-    const QObjectList *children; // the copy the walk goes through
-    const RefreshStep *outer;
-};
-
-namespace
-{
-// Whether @p now is still the list that @p copy was taken from: changing a shared list
-// detaches it from its copies.
-bool unchanged(const QObjectList &now, const QObjectList &copy)
-{
-    return now.constBegin() == copy.constBegin();
-}
-} // namespace
-
-// The per-theme state. Colours are read far more often than written, so the getters touch
-// only the shared record unless this theme has custom colours of its own.
-class PlatformTheme::Private
-{
-public:
-    Private()
-        : inherit(true)
-        , supportsIconColoring(false)
-        , ownsData(false)
-        , silentBelow(false)
-        , colorSet(PlatformTheme::Window)
-        , colorGroup(PlatformTheme::Normal)
-    {
-    }
-
-    QColor color(PlatformThemeData::ColorSlot slot) const
-    {
-        if (!data) {
-            return QColor();
-        }
-        // The owner's custom colours are already written into the record.
-        if (customColors && !ownsData) {
-            const auto it = customColors->constFind(slot);
-            if (it != customColors->constEnd()) {
-                return *it;
-            }
-        }
-        return data->color(slot);
-    }
-
-    void setThemeColor(PlatformTheme *theme, PlatformThemeData::ColorSlot slot, const QColor &color)
-    {
-        // A custom colour always wins over the theme implementation.
-        if (customColors && customColors->contains(slot)) {
-            return;
-        }
-        if (data) {
-            data->setColor(theme, slot, color);
-        }
-    }
-
-    void setCustomColor(PlatformTheme *theme, PlatformThemeData::ColorSlot slot, const QColor &color)
-    {
-        if (!customColors) {
-            customColors = std::make_unique<QMap<PlatformThemeData::ColorSlot, QColor>>();
-        }
-        const auto it = customColors->find(slot);
-        if (!color.isValid()) {
-            if (it == customColors->end()) {
-                return;
-            }
-            customColors->erase(it);
-            // The slot stays transparent until the theme implementation sets it again.
-            if (data) {
-                data->setColor(theme, slot, Qt::transparent);
-            }
-            theme->scheduleColorsNotification();
-            return;
-        }
-        if (it != customColors->end() && *it == color && !ownsData) {
-            return;
-        }
-        customColors->insert(slot, color);
-        if (data) {
-            data->setColor(theme, slot, color);
-        }
-        theme->scheduleColorsNotification();
-    }
-
-    std::shared_ptr<PlatformThemeData> data;
-    // This theme's place in the list of the themes that share `data`.
-    SharingThemeList::Node sharingNode;
-    std::unique_ptr<QMap<PlatformThemeData::ColorSlot, QColor>> customColors;
-    // The posted events of the queued updates: set while an update is pending, they are the
-    // pending flags of the colours notification and the descendant refresh.
-    ThemeUpdateQueue::Entry *colorsNotification = nullptr;
-    ThemeUpdateQueue::Entry *descendantRefresh = nullptr;
-    // When this theme's last descendant refresh started; the one running, if any.
-    ThemeUpdateQueue::Tick lastRefresh = 0;
-    RefreshSweep *runningRefresh = nullptr;
-    bool inherit : 1;
-    bool supportsIconColoring : 1;
-    // Whether `data` is the record this theme created: the record's owner pointer says the
-    // same, but searches read this for every theme they pass, which is one load fewer.
-    bool ownsData : 1;
-    // Whether every theme that the last descendant refresh reached resolved without a sound,
-    // and so did the subtrees below them (see resolve()).
-    bool silentBelow : 1;
-    // The requested set and group; the reported ones are those of the record.
-    uint colorSet : 4;
-    uint colorGroup : 4;
-};
-
 PlatformTheme::PlatformTheme(QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<PlatformThemePrivate>())
 {
     if (auto item = qobject_cast<QQuickItem *>(parent)) {
-        connect(item, &QQuickItem::windowChanged, this, &PlatformTheme::resolveThemeData);
-        connect(item, &QQuickItem::parentChanged, this, &PlatformTheme::resolveThemeData);
+        connect(item, &QQuickItem::windowChanged, this, [this] {
+            PlatformThemePrivate::resolveForWindow(this);
+        });
+        connect(item, &QQuickItem::parentChanged, this, [this] {
+            PlatformThemePrivate::resolveForParent(this);
+        });
     }
-    resolveThemeData();
+    PlatformThemePrivate::resolve(this, nullptr);
+    d->constructing = false;
 }
 
 PlatformTheme::~PlatformTheme()
@@ -169,7 +49,7 @@ PlatformTheme::~PlatformTheme()
 
 SharingThemeList::Node *ThemeListNodes::sharing(PlatformTheme *theme)
 {
-    return &theme->d->sharingNode;
+    return &PlatformThemePrivate::get(theme)->sharingNode;
 }
 
 PlatformTheme::ColorSet PlatformTheme::colorSet() const
@@ -218,7 +98,7 @@ void PlatformTheme::setInherit(bool inherit)
         return;
     }
     d->inherit = inherit;
-    resolveThemeData();
+    PlatformThemePrivate::resolve(this, nullptr);
     Q_EMIT inheritChanged(inherit);
 }
 
@@ -595,7 +475,7 @@ bool PlatformTheme::event(QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == ColorChangedEvent::type) {
-        scheduleColorsNotification();
+        PlatformThemePrivate::scheduleColorsNotification(this);
         return true;
     }
     if (type == DataChangedEvent::type) {
@@ -613,7 +493,12 @@ bool PlatformTheme::event(QEvent *event)
             Q_EMIT colorGroupChanged(ColorGroup(after->colorGroup()));
             Q_EMIT defaultFontChanged(after->defaultFont());
             Q_EMIT smallFontChanged(after->smallFont());
-            scheduleColorsNotification();
+            // A new theme that takes an ancestor's record shows the colours that its first
+            // reader will read anyway: telling it again would only re-evaluate every colour
+            // binding of the item. A record of its own starts out different, and says so.
+            if (!d->constructing || changed->before || d->ownsData) {
+                PlatformThemePrivate::scheduleColorsNotification(this);
+            }
         }
         return true;
     }
@@ -637,173 +522,6 @@ bool PlatformTheme::event(QEvent *event)
         return true;
     }
     return QObject::event(event);
-}
-
-void PlatformTheme::resolveThemeData()
-{
-    resolve(nullptr);
-}
-
-void PlatformTheme::resolve(RefreshSweep *sweep)
-{
-    // The search comes first, although the descendant refresh is asked for first: it runs no
-    // code but ours, so the refresh still goes into the queue before anything that the
-    // events below lead to.
-    if (d->inherit) {
-        // Ancestors are found along the item tree; themes that only share a record are
-        // skipped, the nearest owner is the source.
-        for (ThemeCandidates candidates(parent()); QObject *candidate = candidates.current(); candidates.next()) {
-            PlatformTheme *theme = existingTheme(candidate);
-            if (!theme || !theme->d->ownsData) {
-                continue;
-            }
-            if (d->data == theme->d->data) {
-                // Nothing changes, and nothing is said. A descendant refresh asked for before
-                // this theme's own last refresh would only repeat it below here, where every
-                // theme resolved silently then: that happens while QML creates a tree from
-                // the leaves up, once per level of depth for every theme.
-                if (!sweep || d->lastRefresh < sweep->askedAt || !d->silentBelow) {
-                    scheduleDescendantRefresh();
-                }
-                if (sweep) {
-                    sweep->silent = sweep->silent && d->silentBelow && !d->descendantRefresh;
-                }
-                return;
-            }
-            scheduleDescendantRefresh();
-            if (sweep) {
-                sweep->silent = false;
-                ++sweep->callOuts;
-            }
-            const std::shared_ptr<PlatformThemeData> before = std::exchange(d->data, theme->d->data);
-            d->ownsData = false;
-            DataChangedEvent event(this, before, d->data);
-            QCoreApplication::sendEvent(this, &event);
-            return;
-        }
-        // No owning ancestor: keep whatever record we had, even an orphaned one.
-    }
-
-    scheduleDescendantRefresh();
-    // The theme confirms its record, if nothing else.
-    if (sweep) {
-        sweep->silent = false;
-        ++sweep->callOuts;
-    }
-
-    const std::shared_ptr<PlatformThemeData> before = d->data;
-    if (!d->inherit && !d->ownsData) {
-        d->data.reset();
-    }
-
-    if (!d->data) {
-        d->data = std::make_shared<PlatformThemeData>(this);
-        d->ownsData = true;
-        d->data->setColorSet(this, d->colorSet);
-        d->data->setColorGroup(this, d->colorGroup);
-    }
-
-    // Only an owner's custom colours go into the record.
-    if (d->customColors && d->ownsData) {
-        for (auto it = d->customColors->cbegin(); it != d->customColors->cend(); ++it) {
-            d->data->setColor(this, it.key(), it.value());
-        }
-    }
-
-    DataChangedEvent event(this, before, d->data);
-    QCoreApplication::sendEvent(this, &event);
-}
-
-bool PlatformTheme::ownsThemeData() const
-{
-    return d->ownsData;
-}
-
-void PlatformTheme::refreshDescendantThemes(QObject *object, RefreshSweep &sweep, const RefreshStep *outer)
-{
-    if (!object) {
-        return;
-    }
-    // A copy: resolving may create, reparent or delete objects. Once a resolve has run other
-    // code, nothing here is taken on trust: the walk stops where its objects are gone, and
-    // children are touched only while they still are children.
-    const QObjectList children = object->children();
-    const RefreshStep step{object, &children, outer};
-    const int callOuts = sweep.callOuts;
-    for (QObject *child : children) {
-        if (sweep.callOuts != callOuts) {
-            if (!walkIntact(sweep, &step)) {
-                return;
-            }
-            const QObjectList &now = object->children();
-            if (!unchanged(now, children) && !now.contains(child)) {
-                continue;
-            }
-        }
-        if (PlatformTheme *theme = existingTheme(child)) {
-            // That theme refreshes its own subtree from its own queued call.
-            theme->resolve(&sweep);
-        } else {
-            refreshDescendantThemes(child, sweep, &step);
-        }
-    }
-}
-
-// Whether every object the walk went down through is still in its place, the refreshing
-// theme's own object included.
-bool PlatformTheme::walkIntact(const RefreshSweep &sweep, const RefreshStep *step)
-{
-    if (!step->outer) {
-        return sweep.theme && sweep.theme->parent() == step->object;
-    }
-    if (!walkIntact(sweep, step->outer)) {
-        return false;
-    }
-    const QObjectList &siblings = step->outer->object->children();
-    return unchanged(siblings, *step->outer->children) || siblings.contains(step->object);
-}
-
-void PlatformTheme::scheduleDescendantRefresh()
-{
-    if (d->descendantRefresh) {
-        return;
-    }
-    if (ThemeUpdateQueue *queue = ThemeUpdateQueue::forCurrentThread()) {
-        queue->schedule(this, runDescendantRefresh, &d->descendantRefresh);
-    }
-}
-
-void PlatformTheme::runDescendantRefresh(PlatformTheme *theme, ThemeUpdateQueue::Tick askedAt)
-{
-    RefreshSweep sweep{theme, askedAt};
-    RefreshSweep *outer = std::exchange(theme->d->runningRefresh, &sweep);
-    if (ThemeUpdateQueue *queue = ThemeUpdateQueue::forCurrentThread()) {
-        theme->d->lastRefresh = queue->tick();
-    }
-    refreshDescendantThemes(theme->parent(), sweep);
-    // Resolving the descendants may have destroyed the theme.
-    if (sweep.theme) {
-        theme->d->silentBelow = sweep.silent;
-        theme->d->runningRefresh = outer;
-    }
-}
-
-void PlatformTheme::scheduleColorsNotification()
-{
-    if (d->colorsNotification) {
-        return;
-    }
-    if (ThemeUpdateQueue *queue = ThemeUpdateQueue::forCurrentThread()) {
-        queue->schedule(this, runColorsNotification, &d->colorsNotification);
-    }
-}
-
-void PlatformTheme::runColorsNotification(PlatformTheme *theme, ThemeUpdateQueue::Tick)
-{
-    if (theme->d->data) {
-        Q_EMIT theme->paletteChanged(theme->d->data->palette());
-    }
-    Q_EMIT theme->colorsChanged();
 }
 
 } // namespace Quillora

@@ -10,6 +10,9 @@ class PlatformTheme;
 /// The theme already attached to @p object, or null; never creates one.
 PlatformTheme *existingTheme(QObject *object);
 
+/// Whether @p object goes with an item being destroyed: it is one, or a QObject descendant of one.
+bool goesWithDestroyedItem(QObject *object);
+
 /// The next object up from @p object whose theme is a candidate source: the parent item of an
 /// item, the QObject parent of anything else.
 QObject *nextThemeCandidate(QObject *object);

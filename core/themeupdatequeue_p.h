@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QObject>
 
+class QPostEventList;
+
 namespace Quillora
 {
 class PlatformTheme;
@@ -12,15 +14,16 @@ class PlatformTheme;
  * The queued updates of the themes of one thread: descendant refreshes and colours
  * notifications.
  *
- * Each update is an event of its own, posted when the update is asked for, so it runs
- * exactly where a queued call posted at that moment would: after everything queued before
- * it, before everything queued after it, including the queued work of other code, and in
- * a nested event loop as well.
+ * Each update runs exactly where a queued call posted when it was asked for would run: after
+ * everything queued before it, before everything queued after it, including the queued work
+ * of other code, and in a nested event loop as well. Updates asked for one after the other,
+ * with nothing else posted between them, share one posted event: each post wakes the event
+ * dispatcher, which costs more than the update itself.
  *
  * The events are addressed to this object, not to the themes. Qt scans the whole posted
  * event queue whenever an object with posted events of its own is destroyed, so posting to
  * the themes would make tearing down a themed tree cost the square of its size. A theme that
- * goes away with an update still due blanks its event instead, in constant time.
+ * goes away with an update still due blanks its entry instead, in constant time.
  */
 class ThemeUpdateQueue : public QObject
 {
@@ -53,17 +56,24 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    class Batch;
+
     ThemeUpdateQueue();
+    // The posted events of the queue's thread.
+    QPostEventList &threadEvents();
+    // Puts @p batch first among the events this turn still delivers; false outside a turn.
+    bool putFirst(Batch *batch);
+    static void run(Entry *entry);
 
     Tick m_clock = 0;
 };
 
-/// The posted event of one update.
-class ThemeUpdateQueue::Entry : public QEvent
+/// One update, in the posted event it shares with the updates asked for right after it.
+class ThemeUpdateQueue::Entry
 {
 public:
     Entry(PlatformTheme *theme, Update update, Entry **pending, Tick scheduledAt);
-    ~Entry() override;
+    ~Entry();
 
 private:
     friend class ThemeUpdateQueue;
@@ -72,6 +82,7 @@ private:
     Update m_update;
     Entry **m_pending; // null once the update has run or was cancelled
     Tick m_scheduledAt;
+    Entry *m_next = nullptr;
 };
 
 } // namespace Quillora

@@ -26,6 +26,11 @@ QQC2.ToolButton {
     QQC2.ToolTip.delay: Q.Units.toolTipDelay
     QQC2.ToolTip.text: __p.action === null ? "" : (__p.action.tooltip ? __p.action.tooltip : __p.action.text)
 
+    // A row that goes away clears the bindings of its buttons before they leave the window, so
+    // the binding above cannot close a tool tip still waiting out its delay: it would then try
+    // to open with no window.
+    Component.onDestruction: root.QQC2.ToolTip.hide()
+
     Accessible.name: __p.action === null ? "" : __p.action.text
     Accessible.description: root.QQC2.ToolTip.text
 

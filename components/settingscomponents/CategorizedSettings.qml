@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
-import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 
 /*!
@@ -9,9 +8,12 @@ import org.vesk.quillora 2.20 as Q
     \since 2.18
     \brief A settings window: a list of categories and the page of the chosen one.
 
-    Wide, the list stands beside the page of the current category. Narrow, the list fills
-    the view and choosing a category shows its page instead, with a back button (Escape and
-    Alt+Left go back too). A page that cannot be loaded leaves the list usable.
+    A Page holding a PageRow of two columns: the list of \l actions, then the page of the
+    current category. Wide (when two columns fit), the list stands beside the page of the
+    current category. Narrow, the list fills the view and choosing a category pushes its page,
+    with the row's header to go back (Escape, Alt+Left and a swipe go back too). The page of a
+    category is made when it is first shown; one that cannot be loaded is reported and leaves
+    the list usable.
 
     \code
     Q.CategorizedSettings {
@@ -22,7 +24,7 @@ import org.vesk.quillora 2.20 as Q
     }
     \endcode
 */
-QQC2.Page {
+Q.Page {
     id: root
 
     /*!
@@ -39,36 +41,52 @@ QQC2.Page {
 
     /*!
         \qmlproperty bool CategorizedSettings::wideMode
-        Whether the list stands beside the page; true when wider than forty grid units.
+        Whether the list stands beside the page: true when two columns of the row fit.
     */
-    property bool wideMode: root.width > Q.Units.gridUnit * 40
+    readonly property bool wideMode: row.wideMode
 
     /*!
         \qmlproperty Item CategorizedSettings::currentPage
         The page of the current category, or null while none is shown.
     */
-    readonly property Item currentPage: pageLoader.item
+    readonly property Item currentPage: row.depth > 1 && (root.wideMode || __p.showingPage) ? row.items[1] : null
+
+    /*!
+        \qmlproperty PageRow CategorizedSettings::pageRow
+        The row of the list and the current page; its layers take pages over the whole window.
+    */
+    readonly property alias pageRow: row
 
     title: qsTr("Settings")
     padding: 0
-    Q.Theme.colorSet: Q.Theme.View
-    palette: Q.Theme.palette
 
-    background: Rectangle {
-        color: Q.Theme.backgroundColor
+    onWideModeChanged: __p.show()
+    Component.onCompleted: {
+        row.push(categoriesPage);
+        __p.show();
     }
 
-    RowLayout {
+    Q.PageRow {
+        id: row
         anchors.fill: parent
-        spacing: 0
+        focus: true
+        defaultColumnWidth: Q.Units.gridUnit * 16
+        // Beside the list there is nothing to go back to.
+        globalToolBar.showNavigationButtons: row.wideMode ? Q.ApplicationHeaderStyle.NoNavigationButtons
+                                                          : Q.ApplicationHeaderStyle.ShowBackButton
+        onCurrentIndexChanged: {
+            // A narrow row goes back by its header, a swipe or a key: the list is current again.
+            if (!root.wideMode && row.depth > 1)
+                __p.showingPage = row.currentIndex > 0;
+        }
+    }
+
+    Q.ScrollablePage {
+        id: categoriesPage
+        title: root.title
 
         ListView {
             id: categories
-            Layout.fillHeight: true
-            Layout.fillWidth: !root.wideMode
-            Layout.preferredWidth: root.wideMode ? Q.Units.gridUnit * 12 : -1
-            visible: root.wideMode || !__p.showingPage
-            clip: true
             focus: true
             keyNavigationEnabled: true
             currentIndex: root.currentIndex
@@ -102,84 +120,52 @@ QQC2.Page {
                 Keys.onEnterPressed: __p.choose(index)
             }
         }
-
-        Q.Separator {
-            Layout.fillHeight: true
-            visible: root.wideMode
-        }
-
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: 0
-            visible: root.wideMode || __p.showingPage
-
-            // The way back to the list when the page covers it.
-            QQC2.ToolBar {
-                Layout.fillWidth: true
-                visible: !root.wideMode
-                Q.Theme.colorSet: Q.Theme.Header
-                Q.Theme.inherit: false
-                palette: Q.Theme.palette
-                RowLayout {
-                    anchors.fill: parent
-                    QQC2.ToolButton {
-                        id: backButton
-                        icon.name: backButton.mirrored ? "go-next" : "go-previous"
-                        text: qsTr("Back")
-                        display: QQC2.AbstractButton.IconOnly
-                        Accessible.name: backButton.text
-                        onClicked: __p.showingPage = false
-                    }
-                    Q.Heading {
-                        Layout.fillWidth: true
-                        level: 2
-                        text: __p.currentAction ? __p.currentAction.text : ""
-                        elide: Text.ElideRight
-                        horizontalAlignment: Text.AlignLeft
-                    }
-                }
-            }
-
-            Loader {
-                id: pageLoader
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                active: __p.currentAction !== null && (root.wideMode || __p.showingPage)
-                source: __p.pageUrl
-                sourceComponent: __p.pageComponent
-                onLoaded: {
-                    if (pageLoader.item.action !== undefined && pageLoader.item.action === null)
-                        pageLoader.item.action = __p.currentAction;
-                }
-                onStatusChanged: {
-                    if (pageLoader.status === Loader.Error)
-                        console.warn("CategorizedSettings: cannot load the page of", __p.currentAction ? __p.currentAction.text : "");
-                }
-            }
-        }
     }
 
     Shortcut {
         sequences: ["Escape", "Alt+Left"]
-        enabled: !root.wideMode && __p.showingPage
-        onActivated: __p.showingPage = false
+        enabled: !root.wideMode && __p.showingPage && row.layers.depth <= 1
+        onActivated: row.goBack()
     }
 
     QtObject {
         id: __p
         property bool showingPage: false
+        // The action whose page the row holds (or failed to load), so that it is made once.
+        property QtObject shownAction: null
         readonly property var visibleActions: Array.prototype.filter.call(root.actions, action => action.visible !== false)
         readonly property QtObject currentAction: root.currentIndex >= 0 && root.currentIndex < __p.visibleActions.length
                                                   ? __p.visibleActions[root.currentIndex] : null
-        readonly property var page: __p.currentAction && __p.currentAction.page !== undefined ? __p.currentAction.page : null
-        readonly property bool pageIsComponent: __p.page !== null && typeof __p.page === "object" && typeof __p.page.createObject === "function"
-        readonly property Component pageComponent: __p.pageIsComponent ? __p.page : null
-        readonly property string pageUrl: __p.page !== null && !__p.pageIsComponent ? String(__p.page) : ""
+
+        onCurrentActionChanged: __p.show()
 
         function choose(index) {
             root.currentIndex = index;
             __p.showingPage = true;
+            __p.show();
+        }
+
+        // Puts the current category's page after the list, when it is to be seen.
+        function show() {
+            if (row.depth === 0)
+                return;
+            if (!root.wideMode && !__p.showingPage) {
+                row.currentIndex = 0;
+                return;
+            }
+            const action = __p.currentAction;
+            if (action !== __p.shownAction) {
+                if (row.depth > 1)
+                    row.pop(row.get(0));
+                __p.shownAction = action;
+                const page = action !== null && action.page !== undefined ? action.page : null;
+                const item = page !== null && page !== "" ? row.push(page) : null;
+                if (item === null && action !== null)
+                    console.warn("CategorizedSettings: cannot load the page of", action.text);
+                else if (item !== null && item.action !== undefined && item.action === null)
+                    item.action = action;
+            }
+            row.currentIndex = row.depth - 1;
         }
     }
 }

@@ -8,8 +8,9 @@ import org.vesk.quillora 2.20 as Q
     \since 2.18
     \brief A settings page that hosts a settings module and scrolls it.
 
-    The title comes from the \l action that opened it; \l module is the content, a URL of a
-    QML file or a Component, made when the page is shown.
+    A ScrollablePage: the title comes from the \l action that opened it; \l module is the
+    content, a URL of a QML file or a Component, made when the page is shown and as wide as
+    the page.
 
     \code
     Q.SettingAction {
@@ -20,7 +21,7 @@ import org.vesk.quillora 2.20 as Q
     }
     \endcode
 */
-QQC2.Page {
+Q.ScrollablePage {
     id: root
 
     /*!
@@ -36,27 +37,16 @@ QQC2.Page {
     property QtObject action: null
 
     title: root.action && typeof root.action.text === "string" ? root.action.text : ""
-    padding: Q.Units.gridUnit
-    Q.Theme.colorSet: Q.Theme.View
-    palette: Q.Theme.palette
 
-    background: Rectangle {
-        color: Q.Theme.backgroundColor
-    }
-
-    QQC2.ScrollView {
-        id: scrollView
-        anchors.fill: parent
-        contentWidth: scrollView.availableWidth
-        contentHeight: moduleLoader.implicitHeight
-        clip: true
-
-        Loader {
-            id: moduleLoader
-            width: scrollView.availableWidth
-            active: root.module !== null && root.module !== undefined && root.module !== ""
-            source: __p.isComponent || !moduleLoader.active ? "" : String(root.module)
-            sourceComponent: __p.isComponent ? root.module : null
+    // Made as wide as the page by the page itself; its height is the module's.
+    Loader {
+        id: moduleLoader
+        active: root.module !== null && root.module !== undefined && root.module !== ""
+        source: __p.isComponent || !moduleLoader.active ? "" : String(root.module)
+        sourceComponent: __p.isComponent ? root.module : null
+        onStatusChanged: {
+            if (moduleLoader.status === Loader.Error)
+                console.warn("GenericSettingsPage: cannot load the settings module", String(root.module));
         }
     }
 

@@ -9,17 +9,19 @@ import org.vesk.quillora 2.20 as Q
     \since 2.13
     \brief Pages side by side, reached by swiping or by their tabs.
 
-    Each page (default property) gets a PageTab with its \c title and, when the page has
+    Each Page (default property) gets a PageTab with its \c title and, when the page declares
     them, its \c icon (\c icon.name or \c icon.source), \c progress (a number from 0 to 1)
     and \c needsAttention. A swipe by touch or a mouse drag moves between pages, as do the
     tabs, Ctrl+Tab and Ctrl+Shift+Tab. On a wide navigator the tabs are big, their icons
-    above their titles. Full-window pages go on \l layers, above the tabs.
+    above their titles. Full-window pages go on \l layers, above the tabs. Other visual items
+    among the pages are reported and left out; non-visual objects (a Timer, a Connections) may
+    stand among them.
 
     \code
     Q.SwipeNavigator {
         anchors.fill: parent
-        QQC2.Page { title: qsTr("Inbox") }
-        QQC2.Page { title: qsTr("Sent"); property bool needsAttention: true }
+        Q.Page { title: qsTr("Inbox") }
+        Q.Page { title: qsTr("Sent"); property bool needsAttention: true }
     }
     \endcode
 */
@@ -27,8 +29,9 @@ Item {
     id: root
 
     /*!
-        \qmlproperty list<Item> SwipeNavigator::pages
-        The pages (default property). Objects that are no items are left out.
+        \qmlproperty list<Page> SwipeNavigator::pages
+        The pages (default property), usually Page items. Items that are no pages are
+        reported and not shown; objects that are no items are left alone.
     */
     default property list<QtObject> pages
 
@@ -211,8 +214,20 @@ Item {
 
     QtObject {
         id: __p
-        // The pages that can be shown: items only.
-        readonly property var pageItems: Array.prototype.filter.call(root.pages, page => page !== null && typeof page.mapToItem === "function")
+        // The pages that can be shown.
+        readonly property var pageItems: Array.prototype.filter.call(root.pages, page => page instanceof QQC2.Page)
+        // The items reported as no pages, so that each is reported once.
+        property var reported: []
+
+        onPageItemsChanged: {
+            for (let i = 0; i < root.pages.length; ++i) {
+                const object = root.pages[i];
+                if (object instanceof Item && !(object instanceof QQC2.Page) && __p.reported.indexOf(object) < 0) {
+                    __p.reported.push(object);
+                    console.warn("SwipeNavigator:", object, "is not a Page; it is not shown");
+                }
+            }
+        }
         readonly property real widestTab: tabWidths.implicitWidth
 
         function focusTab(index) {

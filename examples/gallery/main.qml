@@ -32,6 +32,14 @@ Q.RouterWindow {
         { name: "lists", title: qsTr("Lists"), source: "pages/ListsPage.qml" },
         { name: "shell", title: qsTr("Shell"), source: "pages/ShellPage.qml" },
     ]
+    // The icon of each page in the drawer, which shows the icons alone when collapsed to a rail.
+    readonly property var pageIcons: ({
+        basics: "document-edit", theme: "configure", columns: "go-next", scrolling: "go-down",
+        mnemonics: "edit-copy", toolbar: "overflow-menu", longlist: "view-refresh", shadows: "view-hidden",
+        icons: "image-png", colours: "view-visible", routing: "go-home", forms: "document-save",
+        dialogs: "emblem-information", tabs: "application-menu", about: "help-about", cards: "document-open",
+        content: "emblem-positive", lists: "list-add", shell: "media-playback-start"
+    })
     readonly property string firstPage: window.pages.some(p => p.name === window.initialPage)
                                         ? window.initialPage : window.pages[0].name
     // The route of a page: the gallery's wrapper page, told which file to show.
@@ -52,6 +60,23 @@ Q.RouterWindow {
         GalleryPage {}
     }
 
+    // The gallery page at the bottom of the stack (the shell page pushes others on it).
+    readonly property string currentPage: {
+        const bottom = window.pageStack.depth > 0 ? window.pageStack.get(0) : null;
+        const page = bottom ? window.pages.find(p => p.source === bottom.source) : undefined;
+        return page ? page.name : window.firstPage;
+    }
+    readonly property Component pageAction: Component {
+        Q.Action {
+            id: pageAction
+            property string name
+            icon.name: window.pageIcons[pageAction.name] || ""
+            // Marks the current page; not checkable, so that triggering it cannot unmark it.
+            checked: window.currentPage === pageAction.name
+            onTriggered: window.router.navigateToRoute(window.routeFor(pageAction.name))
+        }
+    }
+
     width: 1000
     height: 700
     visible: true
@@ -62,58 +87,15 @@ Q.RouterWindow {
 
     pageStack.defaultColumnWidth: Q.Units.gridUnit * 22
 
-    // The list of pages: a sidebar beside the pages on a wide window, a modal drawer that
-    // slides in from the leading edge on a narrow one.
-    globalDrawer: QQC2.Drawer {
+    // The list of pages: a collapsible sidebar beside the pages on a wide window, a modal
+    // drawer with a handle on a narrow one. The page at the bottom of the stack is marked.
+    globalDrawer: Q.GlobalDrawer {
         id: pagesDrawer
-        edge: window.LayoutMirroring.enabled ? Qt.RightEdge : Qt.LeftEdge
-        width: Math.min(Q.Units.gridUnit * 13, window.width * 0.8)
-        height: window.height
+        title: qsTr("Gallery")
         modal: !window.wideScreen
-        interactive: !window.wideScreen
-        position: window.wideScreen ? 1 : 0
-        visible: window.wideScreen
-        closePolicy: window.wideScreen ? QQC2.Popup.NoAutoClose : QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnPressOutside
-        Q.Theme.colorSet: Q.Theme.View
-
-        background: Rectangle {
-            color: Q.Theme.backgroundColor
-            Q.Separator {
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.right: parent.right
-            }
-        }
-
-        ListView {
-            id: pageList
-            anchors.fill: parent
-            clip: true
-            model: window.pages
-            // The gallery page at the bottom of the stack (the shell page pushes others on it).
-            currentIndex: window.pageStack.depth > 0 ? window.pages.findIndex(p => p.source === window.pageStack.get(0).source)
-                                                     : window.pages.findIndex(p => p.name === window.firstPage)
-            header: Q.Heading {
-                width: ListView.view.width
-                padding: Q.Units.largeSpacing
-                horizontalAlignment: Text.AlignLeft
-                level: 2
-                text: qsTr("Gallery")
-            }
-            delegate: QQC2.ItemDelegate {
-                width: ListView.view.width
-                text: modelData.title
-                highlighted: ListView.isCurrentItem
-                // The current page in the highlight colour, readable under every style.
-                palette.light: Q.Theme.highlightColor
-                palette.midlight: Qt.darker(Q.Theme.highlightColor, 1.1)
-                onClicked: {
-                    window.router.navigateToRoute(window.routeFor(modelData.name));
-                    if (!window.wideScreen)
-                        pagesDrawer.close();
-                }
-            }
-        }
+        collapsible: true
+        actions: window.pages.map(p => window.pageAction.createObject(pagesDrawer, { name: p.name, text: p.title }))
     }
-
+    // The current page's contextual actions on a narrow window; the header shows them on a wide one.
+    contextDrawer: Q.ContextDrawer {}
 }

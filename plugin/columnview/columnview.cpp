@@ -270,8 +270,10 @@ void ColumnView::scrollToCurrent()
     QQuickItem *item = d->currentItem;
     ContentItem *content = d->contentItem;
     QRectF mapped = item->mapRectToItem(this, QRectF(QPointF(0, 0), item->size()));
-    if (content->isSliding()) {
-        mapped.moveLeft(mapped.left() + content->x() + content->slideEnd());
+    // While a slide runs, what counts is where it will leave the column, not where it passes now.
+    const bool sliding = content->isSliding();
+    if (sliding) {
+        mapped.moveLeft(mapped.left() - content->x() + content->slideEnd());
     }
     const qreal left = content->leftPinnedWidth();
     const QRectF allowed(left, 0, width() - content->rightPinnedWidth() - left, height());
@@ -279,9 +281,12 @@ void ColumnView::scrollToCurrent()
     if (d->mousePressed) {
         return;
     }
+    // A running slide ends where a snap from its end would stay: at a column it snapped or
+    // scrolled to, or at the end of the content. Snapping from where it passes now could turn
+    // it back and take the column just made current out of the view.
     if (!allowed.contains(mapped)) {
         content->scrollTo(item);
-    } else {
+    } else if (!sliding) {
         content->snapToNearestColumn();
     }
 }
@@ -606,8 +611,13 @@ void ColumnView::moveItem(int from, int to)
         moved = current + 1;
     }
     if (moved != current) {
+        const QPointer<ColumnView> self(this);
         d->currentIndex = moved;
         Q_EMIT currentIndexChanged();
+        // A handler may have deleted the view.
+        if (!self) {
+            return;
+        }
     }
     requestLayout();
     Q_EMIT contentChildrenChanged();

@@ -1,8 +1,8 @@
 #include "icons/icon.h"
 
 #include "icons/iconrules_p.h"
+#include "icons/networkimagefetch.h"
 #include "icons/sharediconimages.h"
-#include "loggingcategory.h"
 #include "scenegraph/imagetexturescache.h"
 #include "scenegraph/managedtexturenode.h"
 
@@ -12,9 +12,6 @@
 #include <QBrush>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -34,6 +31,13 @@ public:
     explicit Private(Icon *q)
         : q(q)
     {
+        QObject::connect(&networkFetch, &NetworkImageFetch::finished, q, [this](const QImage &image) {
+            fetchedImage = image;
+            if (fetchedImage.isNull()) {
+                failFetch();
+            }
+            this->q->polish();
+        });
     }
 
     void setStatus(Status newStatus)
@@ -103,19 +107,6 @@ public:
         return scaledFetched(size);
     }
 
-    void dropPendingReply()
-    {
-        if (networkReply) {
-            // Its data is of no use any more, and its completion must not reach the icon.
-            networkReply->disconnect(q);
-            networkReply->abort();
-            networkReply->deleteLater();
-        }
-        networkReply = nullptr;
-        requestedUrl.clear();
-        redirects = 0;
-    }
-
     void dropPendingResponse()
     {
         if (imageResponse) {
@@ -126,76 +117,10 @@ public:
         responseRequested = false;
     }
 
-    void startRequest(QNetworkAccessManager *manager, const QUrl &url)
-    {
-        QNetworkRequest request(url);
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-        // Redirects are followed here, so that a loop is noticed and bounded.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        // A server that accepts the request and never answers would keep the icon loading for
-        // good; a reply that times out ends like broken data, in the fallback.
-        request.setTransferTimeout(transferTimeout());
-        QNetworkReply *reply = manager->get(request);
-        networkReply = reply;
-        QObject::connect(reply, &QNetworkReply::finished, q, [this, reply] {
-            handleReplyFinished(reply);
-        });
-    }
-
-    static int transferTimeout()
-    {
-        // Tests shorten the wait; nothing else should need to.
-        const int shortened = qEnvironmentVariableIntValue("QUILLORA_ICON_TRANSFER_TIMEOUT_MS");
-        return shortened > 0 ? shortened : IconRules::transferTimeoutMs;
-    }
-
     void failFetch()
     {
         fetchedImage = themeIconImage(fallback, QSize(qRound(q->width()), qRound(q->height())));
         fetchFailed = true;
-    }
-
-    void handleReplyFinished(QNetworkReply *reply)
-    {
-        if (!reply || reply != networkReply) {
-            return;
-        }
-        reply->deleteLater();
-        if (reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()) {
-            followRedirect(reply);
-            return;
-        }
-        networkReply = nullptr;
-        fetchedImage = QImage();
-        // A reply that timed out was closed: it has no data, and reading it would only warn.
-        const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
-        fetchedImage.loadFromData(data, IconRules::formatFromFileName(reply->url().fileName()).constData());
-        if (fetchedImage.isNull()) {
-            qCWarning(QuilloraLog) << "received broken image" << reply->url();
-            failFetch();
-        }
-        q->polish();
-    }
-
-    void followRedirect(QNetworkReply *reply)
-    {
-        if (reply->error() != QNetworkReply::NoError) {
-            return;
-        }
-        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-        if (target.isEmpty()) {
-            return;
-        }
-        const QUrl resolved = reply->url().resolved(target);
-        networkReply = nullptr;
-        // A redirect to itself, or a chain that goes on and on (A -> B -> A), ends in the
-        // fallback: no image is coming.
-        if (resolved == reply->url() || ++redirects > IconRules::maximumRedirects) {
-            failFetch();
-            q->polish();
-            return;
-        }
-        startRequest(reply->manager(), resolved);
     }
 
     void handleResponseFinished(QQuickImageResponse *response)
@@ -301,10 +226,8 @@ public:
         }
         QQmlEngine *engine = qmlEngine(q);
         QNetworkAccessManager *manager = engine ? engine->networkAccessManager() : nullptr;
-        if (manager && !(networkReply && requestedUrl == url)) {
-            dropPendingReply();
-            requestedUrl = url;
-            startRequest(manager, url);
+        if (manager && !(networkFetch.isRunning() && networkFetch.url() == url)) {
+            networkFetch.start(manager, url);
         }
         return themeIconImage(placeholder, size);
     }
@@ -406,9 +329,7 @@ public:
     qreal paintedWidth = 0;
     qreal paintedHeight = 0;
     QPointer<PlatformTheme> theme;
-    QPointer<QNetworkReply> networkReply;
-    QUrl requestedUrl;
-    int redirects = 0;
+    NetworkImageFetch networkFetch;
     QPointer<QQuickImageResponse> imageResponse;
     bool responseRequested = false;
     QHash<int, bool> monochromeVerdicts;
@@ -432,7 +353,7 @@ Icon::Icon(QQuickItem *parent)
 
 Icon::~Icon()
 {
-    d->dropPendingReply();
+    d->networkFetch.cancel();
     d->dropPendingResponse();
 }
 
@@ -454,7 +375,7 @@ void Icon::setSource(const QVariant &source)
         Q_EMIT isMaskChanged();
     }
 
-    d->dropPendingReply();
+    d->networkFetch.cancel();
     d->dropPendingResponse();
     d->fetchedImage = QImage();
     d->fetchFailed = false;

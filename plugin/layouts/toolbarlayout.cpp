@@ -158,6 +158,9 @@ std::unique_ptr<ToolBarLayoutDelegate> ToolBarLayout::Private::createDelegate(QO
     delegate->setAction(action);
     ToolBarLayout *layout = q;
     delegate->createItems(fullComponent, iconDelegate, [layout, action](QQuickItem *item) {
+        // An asynchronous incubation may pause before the item is complete: until the layout
+        // places it, it must not show at the row's origin (nor count as shown).
+        item->setVisible(false);
         item->setParentItem(layout);
         auto attached = qobject_cast<ToolBarLayoutAttached *>(qmlAttachedPropertiesObject<ToolBarLayout>(item, true));
         if (attached) {
@@ -175,6 +178,7 @@ void ToolBarLayout::Private::createOverflowButton()
     overflowIncubator.reset(new ToolBarDelegateIncubator(moreButton, moreButton->creationContext()));
     ToolBarDelegateIncubator *incubator = overflowIncubator.get();
     incubator->setStateCallback([this](QQuickItem *item) {
+        item->setVisible(false);
         item->setParentItem(q);
     });
     incubator->setCompletedCallback([this](ToolBarDelegateIncubator *incubator) {

@@ -212,6 +212,8 @@ private Q_SLOTS:
         QTest::newRow("clear, view on currentIndexChanged") << "clear" << current << "view" << -1;
         QTest::newRow("pop, old column on currentIndexChanged") << "pop" << current << "old" << 1;
         QTest::newRow("pop, view on itemRemoved") << "pop" << removed << "view" << -1;
+        QTest::newRow("move, view on currentIndexChanged") << "move" << current << "view" << -1;
+        QTest::newRow("move, old column on currentIndexChanged") << "move" << current << "old" << 2;
     }
 
     void handlerDeletes()
@@ -273,6 +275,9 @@ private Q_SLOTS:
             QCOMPARE(removed, old.data());
         } else if (operation == QLatin1String("clear")) {
             view->clear();
+        } else if (operation == QLatin1String("move")) {
+            // The current column C moves to the front.
+            view->moveItem(2, 0);
         } else {
             // Down to A: C, then B.
             view->pop(items[0]);

@@ -589,4 +589,104 @@ TestCase {
         tryCompare(view, "contentX", view.contentWidth - 1000);
         compare(view.moving, false);
     }
+
+    // The end of every slide is announced as the end of moving, also when nothing moved.
+    function waitForSlideEnd(ends) {
+        ends.clear();
+        ends.wait(5000);
+    }
+
+    // Each step makes the last column current, as pages pushed one at a time do, while the
+    // slide of the step before may still run. Steps either add a column first ("push") or
+    // move on to a column that is already there ("step"). Wide views show three columns of
+    // 340, narrow ones one.
+    function test_quickCurrentIndexChanges_data() {
+        var rows = [];
+        [2, 3, 4].forEach(function (steps) {
+            ["push", "step"].forEach(function (kind) {
+                [{name: "wide", width: 1000}, {name: "narrow", width: 500}].forEach(function (view) {
+                    [0, 1, 3].forEach(function (pause) {
+                        rows.push({
+                            tag: steps + " " + (kind === "push" ? "pushes, " : "steps, ") + view.name + (pause ? ", " + pause + "/4 of a slide apart" : ", at once"),
+                            steps: steps, push: kind === "push", width: view.width, pause: pause
+                        });
+                    });
+                });
+            });
+        });
+        return rows;
+    }
+
+    function test_quickCurrentIndexChanges(data) {
+        var duration = 100;
+        var names = ["A", "B"];
+        if (!data.push) {
+            for (var extra = 0; extra < data.steps; ++extra) {
+                names.push("S" + extra);
+            }
+        }
+        var view = makeView(names, {width: data.width, columnWidth: 340, scrollDuration: duration});
+        var slideEnds = spy(view, "movingChanged");
+        view.currentIndex = 1;
+        waitForSlideEnd(slideEnds);
+        for (var step = 0; step < data.steps; ++step) {
+            if (step > 0 && data.pause) {
+                wait(duration * data.pause / 4);
+            }
+            if (data.push) {
+                var page = pageComponent.createObject(null, {objectName: "P" + step});
+                pages.push(page);
+                view.addItem(page);
+                view.currentIndex = view.count - 1;
+            } else {
+                view.currentIndex = 2 + step;
+            }
+            compare(view.currentIndex, view.count - (data.push ? 1 : data.steps - step));
+        }
+        var last = view.contentChildren[view.count - 1];
+        compare(view.currentItem, last);
+        // A slide that went the wrong way would hand the current column over as it ends.
+        waitForSlideEnd(slideEnds);
+        compare(view.currentIndex, view.count - 1, "the last column made current stays current");
+        compare(view.currentItem, last);
+        compare(view.contentX, Math.max(0, view.contentWidth - view.width), "the end of the content shows");
+        var left = last.mapToItem(view, 0, 0).x;
+        verify(left >= 0 && left + last.width <= view.width, "the current column shows whole, at " + left);
+        compare(view.lastVisibleItem, last);
+    }
+
+    // A change of the current column while a slide runs judges the column where the slide
+    // will leave it: C is being brought to the left edge; D will show beside it, E will not,
+    // and B and A will have gone left of the view.
+    function test_currentIndexChangeDuringSlide_data() {
+        var rows = [];
+        [{index: 3, contentX: 680}, {index: 4, contentX: 1360}, {index: 1, contentX: 340},
+         {index: 0, contentX: 0}].forEach(function (row) {
+            [0, 1, 2, 3].forEach(function (pause) {
+                rows.push({
+                    tag: "to " + "ABCDE"[row.index] + (pause ? ", " + pause + "/4 into the slide" : ", as it starts"),
+                    index: row.index, contentX: row.contentX, pause: pause
+                });
+            });
+        });
+        return rows;
+    }
+
+    function test_currentIndexChangeDuringSlide(data) {
+        var duration = 100;
+        var view = makeView(["A", "B", "C", "D", "E", "F", "G", "H"], {columnWidth: 340, scrollDuration: duration});
+        var slideEnds = spy(view, "movingChanged");
+        view.currentIndex = 1;
+        waitForSlideEnd(slideEnds);
+        compare(view.contentX, 0);
+        view.currentIndex = 2;
+        if (data.pause) {
+            wait(duration * data.pause / 4);
+        }
+        view.currentIndex = data.index;
+        waitForSlideEnd(slideEnds);
+        compare(view.contentX, data.contentX);
+        compare(view.currentIndex, data.index, "the column made current stays current");
+        compare(view.firstVisibleItem, view.contentChildren[data.contentX / 340]);
+    }
 }

@@ -37,6 +37,16 @@ TestCase {
         Q.AboutPage { width: 600; height: 500 }
     }
     Component {
+        id: wideAboutPage
+        Q.AboutPage {
+            property bool rtl: false
+            width: 1400
+            height: 500
+            LayoutMirroring.enabled: rtl
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+    Component {
         id: pasteTarget
         TextEdit { }
     }
@@ -155,11 +165,44 @@ TestCase {
         waitForRendering(page);
         compare(page.title, "About Notes");
         // Taller than the page: it scrolls.
-        const flickable = page.contentChildren[0].contentItem;
+        const flickable = page.flickable;
+        verify(flickable);
         verify(flickable.contentHeight > page.height);
         mouseWheel(page, page.width / 2, page.height / 2, 0, -240);
         tryVerify(() => flickable.contentY > 0);
         page.aboutData = { version: "2" };
         compare(page.title, "About");
+    }
+
+    function findAboutItem(item, page) {
+        if (item !== page && item.aboutData !== undefined)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findAboutItem(item.children[i], page);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    // On a wide page the information keeps a readable width at the leading edge.
+    function test_widePage_data() {
+        return [
+            { tag: "left to right", rtl: false },
+            { tag: "right to left", rtl: true },
+        ];
+    }
+
+    function test_widePage(data) {
+        const page = createTemporaryObject(wideAboutPage, testCase, { aboutData: testCase.fullData, rtl: data.rtl });
+        waitForRendering(page);
+        const about = findAboutItem(page, page);
+        verify(about);
+        compare(about.width, Q.Units.gridUnit * 40);
+        const x = about.mapToItem(page, 0, 0).x;
+        if (data.rtl)
+            compare(x + about.width, page.width - page.padding);
+        else
+            compare(x, page.padding);
     }
 }

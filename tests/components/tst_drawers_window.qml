@@ -67,6 +67,11 @@ TestCase {
         window.visible = true;
         window.requestActivate();
         tryVerify(function() { return window.active; });
+        // Qt Quick sizes the window's root item, and with it the overlay that takes the edge
+        // swipes of drawers, only on the first resize from the window system, which comes after
+        // the window is shown: until then the overlay has no size and no press reaches it.
+        tryVerify(function() { return window.overlay.width === window.width && window.overlay.height === window.height; },
+                  5000, "the overlay never took the window's size");
         return window;
     }
 
@@ -123,14 +128,13 @@ TestCase {
         compare(context.edge, Qt.RightEdge);
         compare(global.Q.Theme.colorSet, Q.Theme.Complementary);
 
-        // A drawer handed to the window as a property value: Qt's overlay ignores a first
-        // touch swipe for it, until it has been open once.
+        // A drawer handed to the window as a property value opens by its first edge swipe.
         swipe(window, 0, global.width);
-        expectFailContinue("", "the first touch swipe does not reach a drawer the window adopted");
-        tryCompare(global, "opened", true, 1000);
+        tryCompare(global, "opened", true);
+        global.close();
         tryCompare(global, "visible", false);
 
-        // Its handle opens it, and from then on swipes do too.
+        // Its handle opens it, and so do later swipes.
         const handle = handleOf(global);
         verify(handle);
         mouseClick(handle);
@@ -166,19 +170,28 @@ TestCase {
         tryVerify(function() { return window.pageStack.currentItem !== null; });
         const global = window.globalDrawer;
 
-        // A sidebar beside the page stack, which gives it room.
+        // A sidebar beside the page stack, which gives it room. It is part of the window's
+        // layout: there as soon as the window has its size, without sliding in or growing.
         compare(global.modal, false);
-        tryCompare(global, "position", 1);
+        compare(global.position, 1);
+        verify(!global.animating, "the sidebar is still animating");
+        compare(global.width, Q.Units.gridUnit * 16);
         compare(global.Q.Theme.colorSet, Q.Theme.Window);
         const stackLeft = function() { return window.pageStack.mapToItem(null, 0, 0).x; };
         tryVerify(function() { return Math.abs(stackLeft() - global.width) < 1; }, 1000,
                   "the page stack starts at " + stackLeft() + ", the sidebar is " + global.width + " wide");
 
         // Collapsed to a rail, it leaves the page stack more room.
+        const expandedWidth = global.width;
         global.collapsed = true;
+        verify(global.animating, "collapsing animates the width");
         tryCompare(global, "width", global.collapsedSize);
         tryVerify(function() { return Math.abs(stackLeft() - global.collapsedSize) < 1; }, 1000,
                   "the page stack follows the rail: " + stackLeft());
+        global.collapsed = false;
+        tryCompare(global, "width", expandedWidth);
+        global.collapsed = true;
+        tryCompare(global, "width", global.collapsedSize);
 
         // The header shows the contextual actions on a wide window: no handle or swipe for them.
         compare(window.contextDrawer.interactive, false);

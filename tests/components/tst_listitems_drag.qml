@@ -237,9 +237,12 @@ TestCase {
         keyClick(Qt.Key_Down);
         compare(JSON.stringify(testCase.requests), "[[2,3]]");
         compare(fruit.get(3).name, "Fruit 2");
+        // The view applies the move to its delegates when it next lays out.
+        tryVerify(() => row(view, 3).label === "Fruit 2");
         const moved = row(view, 3).leading;
         moved.forceActiveFocus();
         keyClick(Qt.Key_Up);
+        tryVerify(() => row(view, 2).label === "Fruit 2");
         keyClick(Qt.Key_Up);
         compare(fruit.get(1).name, "Fruit 2");
         // Nothing above the first row.

@@ -284,6 +284,20 @@ TestCase {
         tryCompare(row.swipe, "position", 0);
     }
 
+    // A hovered button's tool tip still waiting out its delay when the row goes away must not
+    // try to open without a window.
+    function test_toolTipOfDestroyedRow() {
+        const row = swipeRow2.createObject(testCase);
+        waitForRendering(row);
+        swipe(row, row.width / 2, row.width / 2 - 200);
+        tryCompare(row.swipe, "complete", true);
+        const button = visibleButtons(row)[0];
+        mouseMove(button, button.width / 2, button.height / 2);
+        tryVerify(() => button.hovered);
+        row.destroy();
+        wait(Q.Units.toolTipDelay * 2);
+    }
+
     function test_swipeListItem2Hover() {
         const row = createTemporaryObject(swipeRow2, testCase, { leadingActions: [] });
         waitForRendering(row);

@@ -29,6 +29,23 @@ TestCase {
     }
 
     Component {
+        id: genericPage
+        Q.GenericSettingsPage {
+            width: 500
+            height: 300
+        }
+    }
+    Component {
+        id: tallModule
+        Column {
+            Repeater {
+                model: 30
+                QQC2.CheckBox { text: "Option " + index }
+            }
+        }
+    }
+
+    Component {
         id: settingsComponent
         Q.CategorizedSettings {
             height: 600
@@ -71,10 +88,25 @@ TestCase {
         return true;
     }
 
+    // Shown and wholly within the settings' bounds: the row keeps pages it scrolled away from.
+    function inView(item, settings) {
+        if (!item || !shown(item))
+            return false;
+        const pos = item.mapToItem(settings, 0, 0);
+        return pos.x >= 0 && pos.x + item.width <= settings.width;
+    }
+
+    // Scrolled away from: no part of it within the settings' bounds.
+    function outOfView(item, settings) {
+        const pos = item.mapToItem(settings, 0, 0);
+        return pos.x >= settings.width || pos.x + item.width <= 0;
+    }
+
     // The row of a category, once the list has laid it out.
     function category(settings, text) {
-        tryVerify(() => findText(settings, text) !== null, 5000, text);
-        return findText(settings, text);
+        const list = settings.pageRow.get(0);
+        tryVerify(() => findText(list, text) !== null, 5000, text);
+        return findText(list, text);
     }
 
     function test_wide() {
@@ -92,8 +124,10 @@ TestCase {
         mouseClick(category(settings, "Appearance"));
         compare(settings.currentIndex, 2);
         tryVerify(() => settings.currentPage && settings.currentPage.title === "Appearance page");
-        // The list stays.
+        // The list stays, and there is no way back from beside it.
         verify(shown(category(settings, "General")));
+        const back = findText(settings, "Back");
+        verify(!back || !shown(back));
         verify(category(settings, "Appearance").highlighted);
     }
 
@@ -106,20 +140,22 @@ TestCase {
         verify(shown(general));
         mouseClick(general);
         tryVerify(() => settings.currentPage !== null);
-        verify(!shown(general));
-        verify(shown(findText(settings.currentPage, "Start at login")));
+        tryVerify(() => outOfView(general, settings));
+        tryVerify(() => inView(findText(settings.currentPage, "Start at login"), settings));
         tryCompare(settings.currentPage, "width", 400);
         const back = findText(settings, "Back");
         verify(shown(back));
         mouseClick(back);
-        verify(shown(general));
+        tryVerify(() => inView(general, settings));
         compare(settings.currentPage, null);
         // Escape goes back as well.
         mouseClick(category(settings, "Appearance"));
         tryVerify(() => settings.currentPage && settings.currentPage.title === "Appearance page");
         activate();
         keyClick(Qt.Key_Escape);
-        verify(shown(category(settings, "Appearance")));
+        tryVerify(() => inView(category(settings, "Appearance"), settings), 5000,
+                  "index " + settings.pageRow.currentIndex);
+        compare(settings.currentPage, null);
         // From wide to narrow and back keeps the category.
         settings.width = 1000;
         tryVerify(() => settings.currentPage && settings.currentPage.title === "Appearance page");
@@ -146,5 +182,26 @@ TestCase {
         keyClick(Qt.Key_Return);
         tryVerify(() => settings.currentPage !== null);
         compare(settings.currentPage.title, "General");
+    }
+
+    // The module fills the page's width and scrolls; a module that cannot be loaded leaves
+    // the page empty but titled.
+    function test_genericPage() {
+        const action = createTemporaryQmlObject("import org.vesk.quillora 2.20 as Q; Q.SettingAction { text: \"Behaviour\" }", testCase);
+        const page = createTemporaryObject(genericPage, testCase, { module: tallModule, action: action });
+        waitForRendering(page);
+        compare(page.title, "Behaviour");
+        const option = findText(page, "Option 0");
+        verify(option);
+        compare(option.parent.width, page.width - 2 * page.padding);
+        verify(page.flickable.contentHeight > page.height);
+        mouseWheel(page, page.width / 2, page.height / 2, 0, -240);
+        tryVerify(() => page.flickable.contentY > 0);
+
+        ignoreWarning(new RegExp(".*no/such/module\\.qml.*"));
+        ignoreWarning(new RegExp("GenericSettingsPage: cannot load the settings module .*no/such/module\\.qml"));
+        page.module = "no/such/module.qml";
+        compare(findText(page, "Option 0"), null);
+        compare(page.title, "Behaviour");
     }
 }

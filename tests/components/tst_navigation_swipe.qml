@@ -20,19 +20,31 @@ TestCase {
             property alias drafts: drafts
             width: 600
             height: 500
-            QQC2.Page {
+            Q.Page {
                 id: inbox
                 title: "Inbox"
                 property var icon: ({ name: "document-open" })
                 property bool needsAttention: true
             }
-            QQC2.Page {
+            Q.Page {
                 id: sent
                 title: "Sent"
                 property real progress: 0.5
             }
             Timer { }
-            QQC2.Page { id: drafts; title: "Drafts" }
+            Q.Page { id: drafts; title: "Drafts" }
+        }
+    }
+    // Items that are no pages among the pages; a plain QQC2.Page is a page.
+    Component {
+        id: mixedNavigator
+        Q.SwipeNavigator {
+            width: 400
+            height: 300
+            Rectangle { objectName: "stray"; color: "red" }
+            QQC2.Page { title: "Plain" }
+            Q.Label { text: "Not a page either" }
+            Q.Page { title: "Ours" }
         }
     }
     Component {
@@ -41,7 +53,7 @@ TestCase {
     }
     Component {
         id: layerPage
-        QQC2.Page { title: "Layer" }
+        Q.Page { title: "Layer" }
     }
 
     function activate(item) {
@@ -193,6 +205,20 @@ TestCase {
         navigator.layers.pop();
         tryCompare(navigator.layers, "depth", 1);
         tryCompare(navigator.inbox, "visible", true);
+    }
+
+    function test_nonPageChildren() {
+        ignoreWarning(new RegExp("SwipeNavigator: QQuickRectangle.*stray.* is not a Page; it is not shown"));
+        ignoreWarning(new RegExp("SwipeNavigator: Label_QMLTYPE.* is not a Page; it is not shown"));
+        const navigator = createTemporaryObject(mixedNavigator, testCase);
+        verify(navigator);
+        waitForRendering(navigator);
+        compare(tabs(navigator).map(tab => tab.text), ["Plain", "Ours"]);
+        activate();
+        keySequence("Ctrl+Tab");
+        compare(navigator.currentIndex, 1);
+        keySequence("Ctrl+Tab");
+        compare(navigator.currentIndex, 0);
     }
 
     function test_noPages() {

@@ -170,10 +170,8 @@ TestCase {
         verify(row.contentItem.clip);
     }
 
-    // Pushes one after the other within one slide: the view starts sliding to the first new page,
-    // and the next current-index change tests the new page against where the slide will end,
-    // finds it in view and snaps to the column nearest the position it has now, which slides
-    // back to the first pages; the current page then leaves the view and stops being current.
+    // Pushes one after the other within one slide: each new page is judged where the slide
+    // will leave it, and the last one pushed stays current once the slides are over.
     function test_consecutivePushes() {
         const row = createRow(1000);
         row.defaultColumnWidth = 340;
@@ -181,7 +179,6 @@ TestCase {
             row.push(pageComponent, { number: i });
         compare(row.currentIndex, 3);
         wait(Q.Units.longDuration * 3);
-        expectFail("", "ColumnView snaps to the current position instead of the slide's target");
         compare(row.currentIndex, 3, "the last page pushed stays current");
     }
 

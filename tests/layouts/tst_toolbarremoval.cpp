@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTimer>
@@ -146,6 +147,40 @@ private Q_SLOTS:
         QQuickItem *otherMore = itemOf(m_layout, nullptr, QStringLiteral("otherMore"));
         QVERIFY(otherMore && otherMore->isVisible());
         QCOMPARE(otherMore->x(), 120);
+    }
+
+    // Incubated a step at a time, as a busy window does, an item already in the layout but not
+    // yet complete shows nowhere until the layout places it.
+    void itemsStayHiddenUntilPlaced()
+    {
+        QQmlEngine engine;
+        QQmlIncubationController controller;
+        engine.setIncubationController(&controller);
+        QQmlComponent component(&engine, QUrl::fromLocalFile(QFINDTESTDATA("data/tst_toolbarremoval/toolbar.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto layout = qvariant_cast<ToolBarLayout *>(root->property("layout"));
+        QQuickWindow window;
+        qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
+        window.resize(400, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The first layout pass starts the incubations; only this test advances them.
+        QTRY_VERIFY(controller.incubatingObjectCount() > 0);
+        int steps = 0;
+        while (controller.incubatingObjectCount() > 0 && steps < 1000) {
+            controller.incubateFor(0);
+            ++steps;
+            if (layout->visibleWidth() > 0) {
+                continue;
+            }
+            for (QQuickItem *child : layout->childItems()) {
+                QVERIFY2(!child->isVisible(),
+                         qPrintable(QStringLiteral("%1 shows before the layout placed it, step %2").arg(child->objectName()).arg(steps)));
+            }
+        }
+        QCOMPARE(controller.incubatingObjectCount(), 0);
+        QTRY_COMPARE(layout->visibleWidth(), 300);
     }
 };
 

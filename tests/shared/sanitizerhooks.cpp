@@ -5,9 +5,16 @@
 // and overrides them.
 #define QUILLORA_HOOK extern "C" __attribute__((visibility("default"), used))
 
+// intercept_tls_get_addr=0: the sanitizer's record of each block of dynamic thread-local storage
+// (that of a library loaded with dlopen: Mesa, Qt's plug-ins) guesses the block's bounds from the
+// 16 bytes before it whenever the block starts 16 bytes into a page, which a block that glibc
+// allocates with malloc does now and then; LeakSanitizer's tracer then scans a range of garbage
+// at exit and crashes ("Tracer caught signal 11"). These blocks are allocated with malloc and
+// reached through glibc's own table in the thread's static storage, so the leak check still
+// finds the pointers they hold without the record.
 QUILLORA_HOOK const char *__asan_default_options()
 {
-    return "detect_leaks=1:strict_init_order=1:check_initialization_order=1";
+    return "detect_leaks=1:strict_init_order=1:check_initialization_order=1:intercept_tls_get_addr=0";
 }
 
 // Leaks that Qt and the system libraries leave behind at exit; never our own code.

@@ -1,8 +1,14 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Window 2.15
 import org.vesk.quillora 2.20 as Q
 
+// The gallery's own About page, with the action that opens the gallery's settings window.
 Q.AboutPage {
-    aboutData: {
+    id: page
+
+    // Shown here and in the settings' About category.
+    readonly property var galleryAbout: ({
         "displayName": qsTr("Quillora Gallery"),
         "version": "2.20",
         "programLogo": "help-about",
@@ -22,5 +28,99 @@ Q.AboutPage {
             { "name": "Tomasz Lind", "task": qsTr("Forms and dialogs"), "webAddress": "https://example.org/tl" }
         ],
         "translators": [{ "name": "Jana Krause", "task": qsTr("German") }]
+    })
+
+    // The settings window while it is open. (The page's only item is its information: the
+    // window is made and destroyed from this component instead of standing in a Loader.)
+    property Window settingsWindow: null
+
+    aboutData: page.galleryAbout
+
+    actions.main: Q.Action {
+        icon.name: "configure"
+        text: qsTr("Settings")
+        tooltip: qsTr("Open the gallery's settings")
+        onTriggered: {
+            if (page.settingsWindow === null)
+                page.settingsWindow = settingsWindowComponent.createObject(page);
+            page.settingsWindow.raise();
+            page.settingsWindow.requestActivate();
+        }
+    }
+
+    Component {
+        id: settingsWindowComponent
+        Window {
+            id: window
+            title: qsTr("Gallery Settings")
+            width: Q.Units.gridUnit * 40
+            height: Q.Units.gridUnit * 28
+            visible: true
+            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.childrenInherit: true
+            onClosing: {
+                page.settingsWindow = null;
+                window.destroy();
+            }
+
+            Q.CategorizedSettings {
+                anchors.fill: parent
+                actions: [
+                    Q.SettingAction {
+                        actionName: "appearance"
+                        text: qsTr("Appearance")
+                        icon.name: "configure"
+                        page: appearancePage
+                    },
+                    Q.SettingAction {
+                        actionName: "about"
+                        text: qsTr("About")
+                        icon.name: "help-about"
+                        page: aboutPage
+                    }
+                ]
+            }
+        }
+    }
+
+    Component {
+        id: appearancePage
+        Q.GenericSettingsPage {
+            module: Component {
+                Q.FormLayout {
+                    QQC2.CheckBox {
+                        Q.FormData.label: qsTr("Window:")
+                        text: qsTr("Show the list of pages as a sidebar")
+                        checked: true
+                    }
+                    QQC2.CheckBox {
+                        text: qsTr("Animate page changes")
+                        checked: true
+                    }
+                    QQC2.ComboBox {
+                        Q.FormData.label: qsTr("Icon size:")
+                        model: [qsTr("Small"), qsTr("Medium"), qsTr("Large")]
+                        currentIndex: 1
+                    }
+                    QQC2.Slider {
+                        Q.FormData.label: qsTr("Text scale:")
+                        from: 0.5
+                        to: 2
+                        value: 1
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: aboutPage
+        Q.AboutPage {
+            // The settings window while it is open. (The page's only item is its information: the
+    // window is made and destroyed from this component instead of standing in a Loader.)
+    property Window settingsWindow: null
+
+    aboutData: page.galleryAbout
+        }
     }
 }

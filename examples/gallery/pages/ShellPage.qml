@@ -47,13 +47,13 @@ Q.ScrollablePage {
         },
         Q.Action {
             text: qsTr("Notify with an action")
-            iconName: "edit-undo"
+            iconName: "view-refresh"
             onTriggered: applicationWindow().showPassiveNotification(qsTr("Page removed"), "long", qsTr("Undo"),
                                                                      () => applicationWindow().showPassiveNotification(qsTr("Undone")))
         },
         Q.Action {
             text: qsTr("Refuse going back")
-            iconName: "dialog-cancel"
+            iconName: "emblem-warning"
             checkable: true
             checked: refuseBack.checked
             onToggled: refuseBack.checked = checked
@@ -81,7 +81,8 @@ Q.ScrollablePage {
             horizontalAlignment: Text.AlignLeft
             text: qsTr("The window is %1 px wide: %2. Pages pushed here show side by side as columns when the window is wide "
                        + "and one at a time when it is narrow; Escape, Alt+Left and the mouse back button go back, Alt+Right "
-                       + "forward. The header shows this page's actions when wide; when narrow they float at the bottom.")
+                       + "forward. The header shows this page's actions when wide; when narrow the main ones float at the bottom "
+                       + "and the others are in the context drawer at the trailing edge.")
                 .arg(Math.round(applicationWindow().width))
                 .arg(applicationWindow().wideScreen ? qsTr("wide") : qsTr("narrow"))
         }
@@ -144,7 +145,7 @@ Q.ScrollablePage {
             actions.contextualActions: [
                 Q.Action {
                     text: qsTr("Close this page")
-                    iconName: "window-close"
+                    iconName: "dialog-close"
                     onTriggered: applicationWindow().pageStack.removePage(demo)
                 }
             ]
@@ -152,11 +153,13 @@ Q.ScrollablePage {
                 anchors.fill: parent
                 Q.Heading {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     level: 2
                     text: demo.title
                 }
                 Q.Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: demo.isCurrentPage ? qsTr("This is the current page.") : qsTr("Click here to make this page current.")
                 }
                 Item {
@@ -172,7 +175,7 @@ Q.ScrollablePage {
             title: qsTr("A layer")
             actions.main: Q.Action {
                 text: qsTr("Close the layer")
-                iconName: "window-close"
+                iconName: "dialog-close"
                 onTriggered: applicationWindow().pageStack.layers.pop()
             }
             Q.Label {

@@ -12,13 +12,13 @@ QQC2.Page {
         id: navigator
         anchors.fill: parent
 
-        QQC2.Page {
+        Q.Page {
             title: qsTr("Inbox")
             property var icon: ({ name: "document-open" })
             property bool needsAttention: true
             Q.Label { anchors.centerIn: parent; text: qsTr("Three new messages") }
         }
-        QQC2.Page {
+        Q.Page {
             id: downloads
             title: qsTr("Downloads")
             property var icon: ({ name: "go-down" })
@@ -36,7 +36,7 @@ QQC2.Page {
                 }
             }
         }
-        QQC2.Page {
+        Q.Page {
             title: qsTr("Settings")
             property var icon: ({ name: "configure" })
             QQC2.Button {
@@ -49,7 +49,7 @@ QQC2.Page {
 
     Component {
         id: layerComponent
-        QQC2.Page {
+        Q.Page {
             QQC2.Button {
                 anchors.centerIn: parent
                 icon.name: "go-previous"
