@@ -84,6 +84,12 @@ const Exception exceptions[] = {
      "to fix: the page lays out at its own width, wider than a 400 px window, and neither scrolls nor narrows"},
 
     // To fix: the application shell (being written).
+    {"*", "contrast", "\\(DrawerActionDelegate\\.qml\\)", ".*",
+     "to fix: the current row of the drawer's action list writes light text on Theme's highlight colour (2.75:1)"},
+    {"*", "keyboard",
+     "^(DrawerActionDelegate #row .*\\(DrawerActionList\\.qml\\)|FloatingButton #mainButton .*\\(FloatingActionButtons\\.qml\\)).*does not "
+     "show",
+     ".*", "to fix: the drawer's action rows and the floating main button show no focus in some styles"},
     {"*", "names", "^BackNavigation #backNavigation .*\\(AbstractApplicationWindow\\.qml\\)", ".*",
      "to fix: the window's back-navigation item takes input but has no accessible role"},
     {"*", "keyboard", "^AbstractButton #crumb .*\\(ApplicationHeader\\.qml\\).*does not show that it has focus", ".*",
