@@ -185,6 +185,7 @@ QQC2.ScrollView {
             }
             QQC2.Slider {
                 id: balanceControl
+                Accessible.name: qsTr("Balance")
                 from: 0
                 to: 1
                 value: 0.5
@@ -194,6 +195,7 @@ QQC2.ScrollView {
             }
             QQC2.Slider {
                 id: adjustControl
+                Accessible.name: qsTr("Adjustment")
                 from: -100
                 to: 100
                 value: 30

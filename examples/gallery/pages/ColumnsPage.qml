@@ -83,6 +83,7 @@ ColumnLayout {
                 text: qsTr("Column width")
             }
             QQC2.Slider {
+                Accessible.name: qsTr("Column width")
                 from: Q.Units.gridUnit * 8
                 to: Q.Units.gridUnit * 30
                 value: view.columnWidth
@@ -128,6 +129,9 @@ ColumnLayout {
 
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // Columns scrolled out of the view must not draw over the rest of the window (the
+        // gallery's page list, which sits beside the view on the left or, mirrored, the right).
+        clip: true
         acceptsMouse: true
 
         Component.onCompleted: {

@@ -124,39 +124,39 @@ QQC2.ScrollView {
             columnSpacing: Q.Units.largeSpacing
 
             Q.Label { text: qsTr("Radius") }
-            QQC2.Slider { id: radiusControl; Layout.fillWidth: true; from: 0; to: 60; value: 12 }
+            QQC2.Slider { id: radiusControl; Layout.fillWidth: true; Accessible.name: qsTr("Radius"); from: 0; to: 60; value: 12 }
             Q.Label { text: Math.round(radiusControl.value) }
 
             Q.Label { text: qsTr("Top-left corner") }
-            QQC2.Slider { id: topLeftControl; Layout.fillWidth: true; from: -1; to: 60; value: -1 }
+            QQC2.Slider { id: topLeftControl; Layout.fillWidth: true; Accessible.name: qsTr("Top-left corner"); from: -1; to: 60; value: -1 }
             Q.Label { text: topLeftControl.value < 0 ? qsTr("radius") : Math.round(topLeftControl.value) }
 
             Q.Label { text: qsTr("Top-right corner") }
-            QQC2.Slider { id: topRightControl; Layout.fillWidth: true; from: -1; to: 60; value: -1 }
+            QQC2.Slider { id: topRightControl; Layout.fillWidth: true; Accessible.name: qsTr("Top-right corner"); from: -1; to: 60; value: -1 }
             Q.Label { text: topRightControl.value < 0 ? qsTr("radius") : Math.round(topRightControl.value) }
 
             Q.Label { text: qsTr("Bottom-left corner") }
-            QQC2.Slider { id: bottomLeftControl; Layout.fillWidth: true; from: -1; to: 60; value: -1 }
+            QQC2.Slider { id: bottomLeftControl; Layout.fillWidth: true; Accessible.name: qsTr("Bottom-left corner"); from: -1; to: 60; value: -1 }
             Q.Label { text: bottomLeftControl.value < 0 ? qsTr("radius") : Math.round(bottomLeftControl.value) }
 
             Q.Label { text: qsTr("Bottom-right corner") }
-            QQC2.Slider { id: bottomRightControl; Layout.fillWidth: true; from: -1; to: 60; value: -1 }
+            QQC2.Slider { id: bottomRightControl; Layout.fillWidth: true; Accessible.name: qsTr("Bottom-right corner"); from: -1; to: 60; value: -1 }
             Q.Label { text: bottomRightControl.value < 0 ? qsTr("radius") : Math.round(bottomRightControl.value) }
 
             Q.Label { text: qsTr("Border width") }
-            QQC2.Slider { id: borderWidthControl; Layout.fillWidth: true; from: 0; to: 10; value: 1 }
+            QQC2.Slider { id: borderWidthControl; Layout.fillWidth: true; Accessible.name: qsTr("Border width"); from: 0; to: 10; value: 1 }
             Q.Label { text: borderWidthControl.value.toFixed(1) }
 
             Q.Label { text: qsTr("Shadow size") }
-            QQC2.Slider { id: shadowSizeControl; Layout.fillWidth: true; from: 0; to: 40; value: 12 }
+            QQC2.Slider { id: shadowSizeControl; Layout.fillWidth: true; Accessible.name: qsTr("Shadow size"); from: 0; to: 40; value: 12 }
             Q.Label { text: Math.round(shadowSizeControl.value) }
 
             Q.Label { text: qsTr("Shadow offset x") }
-            QQC2.Slider { id: xOffsetControl; Layout.fillWidth: true; from: -20; to: 20; value: 0 }
+            QQC2.Slider { id: xOffsetControl; Layout.fillWidth: true; Accessible.name: qsTr("Shadow offset x"); from: -20; to: 20; value: 0 }
             Q.Label { text: Math.round(xOffsetControl.value) }
 
             Q.Label { text: qsTr("Shadow offset y") }
-            QQC2.Slider { id: yOffsetControl; Layout.fillWidth: true; from: -20; to: 20; value: 4 }
+            QQC2.Slider { id: yOffsetControl; Layout.fillWidth: true; Accessible.name: qsTr("Shadow offset y"); from: -20; to: 20; value: 4 }
             Q.Label { text: Math.round(yOffsetControl.value) }
 
             Q.Label { text: qsTr("Fill colour") }

@@ -28,6 +28,7 @@ QQC2.Page {
                 Q.Label { text: qsTr("Swipe, click the tabs or press Ctrl+Tab.") }
                 QQC2.Slider {
                     Layout.fillWidth: true
+                    Accessible.name: qsTr("Download progress")
                     from: 0
                     to: 1
                     value: downloads.progress

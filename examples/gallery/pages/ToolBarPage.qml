@@ -38,6 +38,7 @@ Item {
             QQC2.Slider {
                 id: widthSlider
                 Layout.fillWidth: true
+                Accessible.name: qsTr("Width")
                 from: 60
                 to: 900
                 value: 560
@@ -82,6 +83,7 @@ Item {
                     icon.name: "overflow-menu"
                     checked: menu.visible
                     onClicked: menu.open()
+                    Accessible.name: qsTr("More actions")
 
                     QQC2.ToolTip.visible: hovered
                     QQC2.ToolTip.text: qsTr("More actions")
