@@ -49,7 +49,9 @@ QQC2.Label {
     font.weight: root.type === Heading.Type.Primary ? Font.DemiBold : Font.Normal
     opacity: root.type === Heading.Type.Secondary ? 0.7 : 1.0
     wrapMode: Text.WordWrap
-    verticalAlignment: lineCount > 1 ? Text.AlignTop : Text.AlignVCenter
+    // Centred in a taller box whatever its line count: an alignment that followed the line count
+    // fed back into the layout that counts the lines when the width was short.
+    verticalAlignment: Text.AlignVCenter
 
     Accessible.role: Accessible.Heading
     Accessible.name: root.text

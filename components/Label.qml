@@ -27,7 +27,9 @@ QQC2.Label {
     color: root.enabled ? Q.Theme.textColor : Q.Theme.disabledTextColor
     linkColor: Q.Theme.linkColor
     font: Q.Theme.defaultFont
-    verticalAlignment: lineCount > 1 ? Text.AlignTop : Text.AlignVCenter
+    // Centred in a taller box whatever its line count: an alignment that followed the line count
+    // fed back into the layout that counts the lines when the width was short.
+    verticalAlignment: Text.AlignVCenter
     wrapMode: Text.WordWrap
     activeFocusOnTab: false
 

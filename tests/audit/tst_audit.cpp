@@ -118,8 +118,6 @@ const Exception exceptions[] = {
      "to fix: AboutPage's ScrollView loops on contentHeight while the window resizes"},
     {"lists", "warning", "ListsPage\\.qml:[0-9:]+ QML SwipeListItem: Binding loop detected for property \"implicitHeight\"", ".*",
      "to fix: SwipeListItem loops on implicitHeight while the window resizes"},
-    {"columns", "warning", "ColumnsPage\\.qml:[0-9:]+ QML Heading: Binding loop detected for property \"verticalAlignment\"", ".*",
-     "to fix: Label's verticalAlignment follows lineCount, which follows it back when a column is narrow (seen now and then)"},
 
     // To fix: components.
     {"forms", "names", "^(TextField|PasswordField|Switch|ActionTextField|SearchField)\\b", ".*",
