@@ -126,20 +126,6 @@ QByteArray sceneQml(const QByteArray &way)
     return {};
 }
 
-bool waitForFrame(QQuickWindow *window)
-{
-    QEventLoop loop;
-    bool swapped = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
-        swapped = true;
-        loop.quit();
-    });
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    window->update();
-    loop.exec();
-    return swapped;
-}
-
 // Every avatar (ours or the peer's) says "image" in shownContent once its picture is there.
 bool allPicturesShown(QQuickItem *root)
 {
@@ -179,12 +165,12 @@ int runChild(const QByteArray &way)
             scene->setParentItem(window.contentItem());
             component.completeCreate();
             window.show();
-            shown = waitForFrame(&window);
+            shown = QuilloraBench::waitForFrame(&window);
             // The pictures load on threads; the figure is the first frame that shows them all.
             while (shown && avatars && !allPicturesShown(scene.get())) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             }
-            shown = shown && (!avatars || waitForFrame(&window));
+            shown = shown && (!avatars || QuilloraBench::waitForFrame(&window));
         },
         {0, 1});
     if (!scene || !shown) {

@@ -67,20 +67,6 @@ QByteArray cardQml(const QByteArray &way)
     return {};
 }
 
-bool waitForFrame(QQuickWindow *window)
-{
-    QEventLoop loop;
-    bool swapped = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
-        swapped = true;
-        loop.quit();
-    });
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    window->update();
-    loop.exec();
-    return swapped;
-}
-
 // Child: WAY N. Prints "key: value" lines.
 int runChild(const QByteArray &way, int count)
 {
@@ -114,7 +100,7 @@ int runChild(const QByteArray &way, int count)
                 cards.push_back(std::move(card));
             }
             window.show();
-            shown = waitForFrame(&window);
+            shown = QuilloraBench::waitForFrame(&window);
         },
         {0, 1});
     if (int(cards.size()) != count || !shown) {

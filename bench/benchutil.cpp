@@ -198,4 +198,18 @@ void printResults()
     pendingResults().clear();
     std::fflush(stdout);
 }
+bool waitForFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    bool swapped = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+    return swapped;
+}
+
 } // namespace QuilloraBench

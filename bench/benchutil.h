@@ -59,6 +59,10 @@ qint64 peakResidentKiB();
  */
 std::vector<double> frameTimes(QQuickWindow *window, int frames, const std::function<void(int)> &beforeFrame, int warmupFrames = 20);
 
+/// Requests a frame of @p window and waits until it is swapped, a minute at the most; false if
+/// no frame came.
+bool waitForFrame(QQuickWindow *window);
+
 /// The median of @p values (0 for none).
 double median(std::vector<double> values);
 
