@@ -180,12 +180,12 @@ QString auditStyle()
 // The direction and width pairs of this process.
 QList<QPair<bool, int>> auditVariants()
 {
-    QString spec = qEnvironmentVariable("QUILLORA_AUDIT_VARIANTS");
-    if (spec.isEmpty()) {
-        spec = QStringLiteral("ltr-400 ltr-1200 rtl-400 rtl-1200");
+    QString listed = qEnvironmentVariable("QUILLORA_AUDIT_VARIANTS");
+    if (listed.isEmpty()) {
+        listed = QStringLiteral("ltr-400 ltr-1200 rtl-400 rtl-1200");
     }
     QList<QPair<bool, int>> variants;
-    const QStringList entries = spec.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    const QStringList entries = listed.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
     for (const QString &entry : entries) {
         const QStringList parts = entry.split(QLatin1Char('-'));
         if (parts.size() != 2 || (parts[0] != QLatin1String("ltr") && parts[0] != QLatin1String("rtl")) || parts[1].toInt() <= 0) {
