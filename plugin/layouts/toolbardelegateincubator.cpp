@@ -6,6 +6,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 
+#include <algorithm>
+
 ToolBarDelegateIncubator::ToolBarDelegateIncubator(QQmlComponent *component, QQmlContext *context)
     : QQmlIncubator(Asynchronous)
     , m_component(component)
@@ -87,6 +89,16 @@ void ToolBarDelegateIncubator::statusChanged(Status status)
         }
         m_finished = true;
     } else if (status == Error) {
-        fail(errors());
+        const QList<QQmlError> errorList = errors();
+        // The engine stops an incubation whose context went away with the layout's owner (a
+        // card scrolled out of a view, say): nothing is left to report that to.
+        const bool ownerGone = std::all_of(errorList.cbegin(), errorList.cend(), [](const QQmlError &error) {
+            return error.description() == QLatin1String("Object or context destroyed during incubation");
+        });
+        if (ownerGone && !errorList.isEmpty()) {
+            m_finished = true;
+            return;
+        }
+        fail(errorList);
     }
 }
