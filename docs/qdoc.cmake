@@ -249,12 +249,19 @@ foreach(header IN LISTS HEADERS)
                 # whether it is public: the last access label above its declaration.
                 string(REGEX MATCH "lineno=\"([0-9]+)\"" declaredAt "${line}")
                 set(declaredAt "${CMAKE_MATCH_1}")
-                set(property "")
-                if(line MATCHES "associated-property=\"([A-Za-z0-9_]+)\"")
-                    set(property "${CMAKE_MATCH_1}")
+                # A notifier may serve several properties, listed with commas: all of them
+                # must be documented.
+                set(byProperty OFF)
+                if(line MATCHES "associated-property=\"([A-Za-z0-9_,]+)\"")
+                    string(REPLACE "," ";" properties "${CMAKE_MATCH_1}")
+                    set(byProperty ON)
+                    foreach(property IN LISTS properties)
+                        if(NOT cppProperty_${cppClass}_${property})
+                            set(byProperty OFF)
+                        endif()
+                    endforeach()
                 endif()
-                if(declaredAt AND NOT line MATCHES "documented=\"true\""
-                        AND NOT (property AND cppProperty_${cppClass}_${property})
+                if(declaredAt AND NOT line MATCHES "documented=\"true\"" AND NOT byProperty
                         AND NOT line MATCHES "meta=\"(destructor|copy-constructor|move-constructor|copy-assign|move-assign)\"")
                     math(EXPR declaredAt "${declaredAt} - 1")
                     set(access "private")
