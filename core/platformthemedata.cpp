@@ -277,7 +277,7 @@ void PlatformThemeData::writePaletteColor(QPalette &palette, ColorSlot slot, con
 */
 
 /*!
-    \fn void Quillora::PlatformThemeData::setColor(Quillora::PlatformTheme *sender, Quillora::PlatformThemeData::ColorSlot slot, const QColor &color)
+    \fn void Quillora::PlatformThemeData::setColor(PlatformTheme *sender, ColorSlot slot, const QColor &color)
 
     Sets the colour of \a slot to \a color on behalf of \a sender, and writes it into the
     palette. Nothing happens unless \a sender owns the record and the colour changes; then a
@@ -316,7 +316,7 @@ void PlatformThemeData::writePaletteColor(QPalette &palette, ColorSlot slot, con
 */
 
 /*!
-    \fn void Quillora::PlatformThemeData::writePaletteColor(QPalette &palette, Quillora::PlatformThemeData::ColorSlot slot, const QColor &color)
+    \fn void Quillora::PlatformThemeData::writePaletteColor(QPalette &palette, ColorSlot slot, const QColor &color)
 
     Writes \a color into the roles of \a palette that \a slot stands for, in every colour
     group: TextColor into Text, WindowText and ButtonText; BackgroundColor into Window, Base
