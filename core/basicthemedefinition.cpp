@@ -422,3 +422,489 @@ void BasicThemeDefinition::syncToQml(PlatformTheme *object)
     A style restyles the basic theme with a \c Theme.qml whose root is one of these. See \l
     [QML] BasicThemeDefinition.
 */
+
+/*!
+    \fn Quillora::BasicThemeDefinition::BasicThemeDefinition(QObject *parent)
+
+    Constructs a definition with the given \a parent and the basic theme's own colours (listed
+    on the \l [QML] BasicThemeDefinition page); the default font is the application font at
+    construction, and the small font that font two points smaller (unchanged when it is sized
+    in pixels or too small to shrink).
+
+    The public members hold the values of the properties of the same names, which write them
+    through the property system, so that changed() is emitted. Writing a member directly
+    emits nothing: emit changed() yourself afterwards.
+*/
+
+/*!
+    \fn Quillora::BasicThemeDefinition::~BasicThemeDefinition()
+
+    Destroys the definition.
+*/
+
+/*!
+    \fn void Quillora::BasicThemeDefinition::syncToQml(Quillora::PlatformTheme *object)
+
+    Emits sync() for the item that \a object is the attached theme of. Nothing is emitted
+    when \a object is null, its parent is not a QQuickItem, or it is not that item's attached
+    theme. A basic theme calls it whenever a colour or font of its record changes.
+
+    A subclass may override it to pass on more about the theme; it should call this
+    implementation.
+*/
+
+/*!
+    \fn void Quillora::BasicThemeDefinition::changed()
+
+    Emitted when any colour or font of the definition is written through the property system
+    with a new value. Every basic theme then takes its colours and fonts from the definition
+    again.
+*/
+
+/*!
+    \fn void Quillora::BasicThemeDefinition::sync(QQuickItem *object)
+
+    Emitted, through syncToQml(), for \a object when a colour or font of its attached theme
+    changes, so that the theme file can style the item.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::textColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::textColor}{textColor}.
+
+    The \l {Theme::textColor}{Theme.textColor} of the Window colour set, and of the sets
+    that have no colour of their own for it: \c "#31363b" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::disabledTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::disabledTextColor}{disabledTextColor}.
+
+    The \l {Theme::disabledTextColor}{Theme.disabledTextColor} of the Window colour set, and
+    of the sets that have no colour of their own for it: \c "#9931363b" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::highlightColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::highlightColor}{highlightColor}.
+
+    The \l {Theme::highlightColor}{Theme.highlightColor} of the Window colour set, and of
+    the sets that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::highlightedTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::highlightedTextColor}{highlightedTextColor}.
+
+    The \l {Theme::highlightedTextColor}{Theme.highlightedTextColor} of the Window colour
+    set, and of the sets that have no colour of their own for it: \c "#eff0fa" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::backgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::backgroundColor}{backgroundColor}.
+
+    The \l {Theme::backgroundColor}{Theme.backgroundColor} of the Window colour set, and of
+    the sets that have no colour of their own for it: \c "#eff0f1" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::alternateBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::alternateBackgroundColor}{alternateBackgroundColor}.
+
+    The \l {Theme::alternateBackgroundColor}{Theme.alternateBackgroundColor} of the Window
+    colour set, and of the sets that have no colour of their own for it: \c "#bdc3c7" by
+    default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::focusColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::focusColor}{focusColor}.
+
+    The \l {Theme::focusColor}{Theme.focusColor} of the Window colour set, and of the sets
+    that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::hoverColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::hoverColor}{hoverColor}.
+
+    The \l {Theme::hoverColor}{Theme.hoverColor} of the Window colour set, and of the sets
+    that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::activeTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::activeTextColor}{activeTextColor}.
+
+    The \l {Theme::activeTextColor}{Theme.activeTextColor} of the Window colour set, and of
+    the sets that have no colour of their own for it: \c "#0176D3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::activeBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::activeBackgroundColor}{activeBackgroundColor}.
+
+    The \l {Theme::activeBackgroundColor}{Theme.activeBackgroundColor} of the Window colour
+    set, and of the sets that have no colour of their own for it: \c "#0176D3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::linkColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::linkColor}{linkColor}.
+
+    The \l {Theme::linkColor}{Theme.linkColor} of the Window colour set, and of the sets
+    that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::linkBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::linkBackgroundColor}{linkBackgroundColor}.
+
+    The \l {Theme::linkBackgroundColor}{Theme.linkBackgroundColor} of the Window colour set,
+    and of the sets that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::visitedLinkColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::visitedLinkColor}{visitedLinkColor}.
+
+    The \l {Theme::visitedLinkColor}{Theme.visitedLinkColor} of the Window colour set, and
+    of the sets that have no colour of their own for it: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::visitedLinkBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::visitedLinkBackgroundColor}{visitedLinkBackgroundColor}.
+
+    The \l {Theme::visitedLinkBackgroundColor}{Theme.visitedLinkBackgroundColor} of the
+    Window colour set, and of the sets that have no colour of their own for it: \c "#2196F3"
+    by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::negativeTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::negativeTextColor}{negativeTextColor}.
+
+    The \l {Theme::negativeTextColor}{Theme.negativeTextColor} of the Window colour set, and
+    of the sets that have no colour of their own for it: \c "#DA4453" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::negativeBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::negativeBackgroundColor}{negativeBackgroundColor}.
+
+    The \l {Theme::negativeBackgroundColor}{Theme.negativeBackgroundColor} of the Window
+    colour set, and of the sets that have no colour of their own for it: \c "#DA4453" by
+    default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::neutralTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::neutralTextColor}{neutralTextColor}.
+
+    The \l {Theme::neutralTextColor}{Theme.neutralTextColor} of the Window colour set, and
+    of the sets that have no colour of their own for it: \c "#F67400" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::neutralBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::neutralBackgroundColor}{neutralBackgroundColor}.
+
+    The \l {Theme::neutralBackgroundColor}{Theme.neutralBackgroundColor} of the Window
+    colour set, and of the sets that have no colour of their own for it: \c "#F67400" by
+    default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::positiveTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::positiveTextColor}{positiveTextColor}.
+
+    The \l {Theme::positiveTextColor}{Theme.positiveTextColor} of the Window colour set, and
+    of the sets that have no colour of their own for it: \c "#27AE60" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::positiveBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::positiveBackgroundColor}{positiveBackgroundColor}.
+
+    The \l {Theme::positiveBackgroundColor}{Theme.positiveBackgroundColor} of the Window
+    colour set, and of the sets that have no colour of their own for it: \c "#27AE60" by
+    default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::buttonTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::buttonTextColor}{buttonTextColor}.
+
+    The text of the Button colour set: \c "#31363b" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::buttonBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::buttonBackgroundColor}{buttonBackgroundColor}.
+
+    The background of the Button colour set: \c "#eff0f1" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::buttonAlternateBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::buttonAlternateBackgroundColor}{buttonAlternateBackgroundColor}.
+
+    The alternate background of the Button colour set: \c "#bdc3c7" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::buttonHoverColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::buttonHoverColor}{buttonHoverColor}.
+
+    The hover colour of the Button colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::buttonFocusColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::buttonFocusColor}{buttonFocusColor}.
+
+    The focus colour of the Button colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::viewTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::viewTextColor}{viewTextColor}.
+
+    The text of the View colour set: \c "#31363b" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::viewBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::viewBackgroundColor}{viewBackgroundColor}.
+
+    The background of the View colour set: \c "#fcfcfc" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::viewAlternateBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::viewAlternateBackgroundColor}{viewAlternateBackgroundColor}.
+
+    The alternate background of the View colour set: \c "#eff0f1" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::viewHoverColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::viewHoverColor}{viewHoverColor}.
+
+    The hover colour of the View colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::viewFocusColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::viewFocusColor}{viewFocusColor}.
+
+    The focus colour of the View colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::selectionTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::selectionTextColor}{selectionTextColor}.
+
+    The text of the Selection colour set: \c "#eff0fa" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::selectionBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::selectionBackgroundColor}{selectionBackgroundColor}.
+
+    The background of the Selection colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::selectionAlternateBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::selectionAlternateBackgroundColor}{selectionAlternateBackgroundColor}.
+
+    The alternate background of the Selection colour set: \c "#1d99f3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::selectionHoverColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::selectionHoverColor}{selectionHoverColor}.
+
+    The hover colour of the Selection colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::selectionFocusColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::selectionFocusColor}{selectionFocusColor}.
+
+    The focus colour of the Selection colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::tooltipTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::tooltipTextColor}{tooltipTextColor}.
+
+    The text of the Tooltip colour set: \c "#eff0f1" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::tooltipBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::tooltipBackgroundColor}{tooltipBackgroundColor}.
+
+    The background of the Tooltip colour set: \c "#31363b" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::tooltipAlternateBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::tooltipAlternateBackgroundColor}{tooltipAlternateBackgroundColor}.
+
+    The alternate background of the Tooltip colour set: \c "#4d4d4d" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::tooltipHoverColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::tooltipHoverColor}{tooltipHoverColor}.
+
+    The hover colour of the Tooltip colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::tooltipFocusColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::tooltipFocusColor}{tooltipFocusColor}.
+
+    The focus colour of the Tooltip colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::complementaryTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::complementaryTextColor}{complementaryTextColor}.
+
+    The text of the Complementary colour set: \c "#eff0f1" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::complementaryBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::complementaryBackgroundColor}{complementaryBackgroundColor}.
+
+    The background of the Complementary colour set: \c "#31363b" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::complementaryAlternateBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::complementaryAlternateBackgroundColor}{complementaryAlternateBackgroundColor}.
+
+    The alternate background of the Complementary colour set: \c "#3b4045" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::complementaryHoverColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::complementaryHoverColor}{complementaryHoverColor}.
+
+    The hover colour of the Complementary colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::complementaryFocusColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::complementaryFocusColor}{complementaryFocusColor}.
+
+    The focus colour of the Complementary colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::headerTextColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::headerTextColor}{headerTextColor}.
+
+    The text of the Header colour set: \c "#232629" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::headerBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::headerBackgroundColor}{headerBackgroundColor}.
+
+    The background of the Header colour set: \c "#e3e5e7" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::headerAlternateBackgroundColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::headerAlternateBackgroundColor}{headerAlternateBackgroundColor}.
+
+    The alternate background of the Header colour set: \c "#eff0f1" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::headerHoverColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::headerHoverColor}{headerHoverColor}.
+
+    The hover colour of the Header colour set: \c "#2196F3" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::headerFocusColor
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::headerFocusColor}{headerFocusColor}.
+
+    The focus colour of the Header colour set: \c "#93cee9" by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::defaultFont
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::defaultFont}{defaultFont}.
+
+    The font of ordinary text: the application font, by default.
+*/
+
+/*!
+    \property Quillora::BasicThemeDefinition::smallFont
+    \brief the value of the QML property
+    \l [QML] {BasicThemeDefinition::smallFont}{smallFont}.
+
+    The font of captions and secondary text: the application font, smaller, by default.
+*/

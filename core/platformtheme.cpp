@@ -780,3 +780,603 @@ bool PlatformTheme::event(QEvent *event)
     theme-side setters; writes from QML go through the \c setCustom setters.
     See \l [QML] Theme.
 */
+
+/*!
+    \property Quillora::PlatformTheme::textColor
+    \brief the colour of ordinary text.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setTextColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomTextColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setTextColor(const QColor &color)
+
+    Sets textColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for textColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::disabledTextColor
+    \brief the colour of the text of disabled controls.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setDisabledTextColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomDisabledTextColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setDisabledTextColor(const QColor &color)
+
+    Sets disabledTextColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for disabledTextColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::highlightedTextColor
+    \brief the colour of text over highlightColor, such as a selected row.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setHighlightedTextColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomHighlightedTextColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setHighlightedTextColor(const QColor &color)
+
+    Sets highlightedTextColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for highlightedTextColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::activeTextColor
+    \brief the colour of text that shows something active or needing attention.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setActiveTextColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomActiveTextColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setActiveTextColor(const QColor &color)
+
+    Sets activeTextColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for activeTextColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::linkColor
+    \brief the colour of links.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setLinkColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomLinkColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setLinkColor(const QColor &color)
+
+    Sets linkColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for linkColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::visitedLinkColor
+    \brief the colour of visited links.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setVisitedLinkColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomVisitedLinkColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setVisitedLinkColor(const QColor &color)
+
+    Sets visitedLinkColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for visitedLinkColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::negativeTextColor
+    \brief the colour of text that reports an error or a destructive choice.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setNegativeTextColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomNegativeTextColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setNegativeTextColor(const QColor &color)
+
+    Sets negativeTextColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for negativeTextColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::neutralTextColor
+    \brief the colour of text that warns.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setNeutralTextColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomNeutralTextColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setNeutralTextColor(const QColor &color)
+
+    Sets neutralTextColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for neutralTextColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::positiveTextColor
+    \brief the colour of text that reports success.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setPositiveTextColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomPositiveTextColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setPositiveTextColor(const QColor &color)
+
+    Sets positiveTextColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for positiveTextColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::backgroundColor
+    \brief the background of the colour set: the window, a view, a button.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setBackgroundColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomBackgroundColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setBackgroundColor(const QColor &color)
+
+    Sets backgroundColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for backgroundColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::alternateBackgroundColor
+    \brief the background of every other row of a list, and of areas set apart from backgroundColor.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setAlternateBackgroundColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomAlternateBackgroundColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setAlternateBackgroundColor(const QColor &color)
+
+    Sets alternateBackgroundColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for alternateBackgroundColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::highlightColor
+    \brief the background of selected items and the accent colour of controls.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setHighlightColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomHighlightColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setHighlightColor(const QColor &color)
+
+    Sets highlightColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for highlightColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::activeBackgroundColor
+    \brief the background of something active, behind activeTextColor.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setActiveBackgroundColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomActiveBackgroundColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setActiveBackgroundColor(const QColor &color)
+
+    Sets activeBackgroundColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for activeBackgroundColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::linkBackgroundColor
+    \brief the background behind a link.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setLinkBackgroundColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomLinkBackgroundColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setLinkBackgroundColor(const QColor &color)
+
+    Sets linkBackgroundColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for linkBackgroundColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::visitedLinkBackgroundColor
+    \brief the background behind a visited link.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setVisitedLinkBackgroundColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomVisitedLinkBackgroundColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setVisitedLinkBackgroundColor(const QColor &color)
+
+    Sets visitedLinkBackgroundColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for visitedLinkBackgroundColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::negativeBackgroundColor
+    \brief the background of an error message, behind negativeTextColor.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setNegativeBackgroundColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomNegativeBackgroundColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setNegativeBackgroundColor(const QColor &color)
+
+    Sets negativeBackgroundColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for negativeBackgroundColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::neutralBackgroundColor
+    \brief the background of a warning, behind neutralTextColor.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setNeutralBackgroundColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomNeutralBackgroundColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setNeutralBackgroundColor(const QColor &color)
+
+    Sets neutralBackgroundColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for neutralBackgroundColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::positiveBackgroundColor
+    \brief the background of a success message, behind positiveTextColor.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setPositiveBackgroundColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomPositiveBackgroundColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setPositiveBackgroundColor(const QColor &color)
+
+    Sets positiveBackgroundColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for positiveBackgroundColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::focusColor
+    \brief the colour of the frame that shows keyboard focus.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setFocusColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomFocusColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setFocusColor(const QColor &color)
+
+    Sets focusColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for focusColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::hoverColor
+    \brief the colour that shows the pointer is over an item.
+
+    Reads this theme's custom colour if it set one, otherwise the shared record's colour,
+    which the style fills with setHoverColor(); an invalid colour while the theme has no record.
+    Writing it (setCustomHoverColor()) sets a custom colour, which wins over the style's: on a theme
+    that owns its record it goes into the record, so that the themes inheriting from it show
+    it too; on any other theme it shows through that theme only. Resetting it, or writing an
+    invalid colour, removes the custom colour; on an owner the slot then reads transparent
+    until the style sets it again. colorsChanged() follows once, queued, for any number of colour changes.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setHoverColor(const QColor &color)
+
+    Sets hoverColor to \a color in the shared record, for the style. It does nothing unless this
+    theme owns its record, nor while the theme has a custom colour for hoverColor, which wins.
+    Every theme that shares the record then emits colorsChanged().
+*/
+
+/*!
+    \enum Quillora::PlatformTheme::ColorSet
+
+    The kind of surface an item is, which picks its colours.
+
+    \value View the background of lists, text fields and other content views.
+    \value Window the background of windows and pages; the default.
+    \value Button push buttons and other buttons.
+    \value Selection selected items.
+    \value Tooltip tool tips.
+    \value Complementary surfaces in the opposite brightness, such as a dark drawer in a
+           light application.
+    \value Header headers and toolbars at the top of a window.
+    \value ColorSetCount the number of colour sets, not a colour set itself.
+*/
+
+/*!
+    \enum Quillora::PlatformTheme::ColorGroup
+
+    Which state's colours an item shows; the values are those of QPalette::ColorGroup.
+
+    \value Disabled the colours of disabled controls.
+    \value Active the colours of an active window.
+    \value Inactive the colours of an inactive window.
+    \value Normal the same group as Active; the default.
+    \value ColorGroupCount the number of colour groups, not a group itself.
+*/
+
+/*!
+    \fn Quillora::PlatformTheme::PlatformTheme(QObject *parent)
+
+    Constructs a theme attached to \a parent and finds its record: while inherit is true, the
+    record of the nearest theme up the item tree that owns one, otherwise (or without such an
+    ancestor) a new record of its own. When \a parent is a QQuickItem, the theme finds its
+    record again whenever the item moves to another parent or window.
+
+    Styles construct their subclass in QuilloraPluginFactory::makePlatformTheme().
+*/
+
+/*!
+    \fn Quillora::PlatformTheme::~PlatformTheme()
+
+    Destroys the theme. Its queued notifications are dropped, and it leaves the record it
+    shares; themes that shared a record it owned keep it, unchanged from then on, until they
+    find another.
+*/
+
+/*!
+    \property Quillora::PlatformTheme::colorSet
+    \brief the kind of surface the item is, which picks its colours.
+
+    Reads the colour set of the shared record: while the theme inherits, that of the nearest
+    owning ancestor; Window while the theme has no record. Writing it requests a colour set,
+    which shows once the theme owns its record (inherit false); a value below View or above
+    ColorSetCount is ignored with a warning. colorSetChanged() is emitted by every theme that
+    shares the record when its colour set changes.
+*/
+
+/*!
+    \property Quillora::PlatformTheme::colorGroup
+    \brief which state's colours the item shows.
+
+    Reads the colour group of the shared record; Normal while the theme has no record.
+    Writing it requests a colour group, which shows once the theme owns its record; a value
+    that is not one of the palette's three groups is ignored with a warning.
+    colorGroupChanged() is emitted by every theme that shares the record when it changes.
+*/
+
+/*!
+    \property Quillora::PlatformTheme::inherit
+    \brief whether the theme shares the record of the nearest owning theme above it.
+
+    True by default. Setting it to false gives the theme a record of its own, which its
+    requested colorSet and colorGroup and its custom colours go into, and which the themes
+    below it inherit; setting it back makes the theme share its ancestor's record again.
+    inheritChanged() is emitted on every change.
+*/
+
+/*!
+    \property Quillora::PlatformTheme::defaultFont
+    \brief the font of ordinary text.
+
+    The font of the shared record, which the style sets with setDefaultFont(); a default
+    QFont while the theme has no record. defaultFontChanged() is emitted, with the new font,
+    when the record's default or small font changes or the theme takes another record.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setDefaultFont(const QFont &font)
+
+    Sets the default font of the shared record to \a font, for the style. It does nothing
+    unless this theme owns its record; every theme sharing the record then emits
+    defaultFontChanged() and smallFontChanged().
+*/
+
+/*!
+    \property Quillora::PlatformTheme::smallFont
+    \brief a smaller font, for captions and secondary text.
+
+    The small font of the shared record, which the style sets with setSmallFont(); a default
+    QFont while the theme has no record. Its change is announced by defaultFontChanged() for
+    QML, and by smallFontChanged() as well.
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setSmallFont(const QFont &font)
+
+    Sets the small font of the shared record to \a font, for the style. It does nothing
+    unless this theme owns its record; every theme sharing the record then emits
+    defaultFontChanged() and smallFontChanged().
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::smallFontChanged(const QFont &font)
+
+    Emitted, with the current small \a font, whenever the record's fonts change and whenever
+    the theme takes another record; defaultFontChanged() is emitted beside it.
+*/
+
+/*!
+    \property Quillora::PlatformTheme::palette
+    \brief the colours as a QPalette.
+
+    The record's palette, built from its colours, with this theme's custom colours written in;
+    its current colour group is the record's colour group. Slots without a palette role (the
+    negative, neutral and positive colours, the active, focus and hover colours, the
+    disabled text colour, the link backgrounds) are not in it. A default palette while the
+    theme has no record. paletteChanged() is emitted with the record's palette just before
+    each colorsChanged().
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setPalette(const QPalette &palette)
+
+    Accepted for compatibility and ignored, whatever \a palette is: the palette always follows
+    the colours.
+*/
+
+/*!
+    \fn bool Quillora::PlatformTheme::supportsIconColoring() const
+
+    Returns whether iconFromTheme() honours its colour: false unless the style said otherwise
+    with setSupportsIconColoring().
+*/
+
+/*!
+    \fn void Quillora::PlatformTheme::setSupportsIconColoring(bool support)
+
+    Tells users of the theme whether iconFromTheme() tints icons: \a support true says it does.
+    A style that overrides iconFromTheme() to tint calls this. Nothing is emitted.
+*/
+
+/*!
+    \fn QIcon Quillora::PlatformTheme::iconFromTheme(const QString &name, const QColor &customColor)
+
+    Returns the icon called \a name from the current icon theme (QIcon::fromTheme()).
+
+    This implementation ignores \a customColor, which is Qt::transparent by default; a style
+    that can tint icons overrides it to draw the icon in \a customColor when that is not
+    transparent, and calls setSupportsIconColoring().
+*/
+
+/*!
+    \fn Quillora::PlatformTheme *Quillora::PlatformTheme::qmlAttachedProperties(QObject *object)
+
+    Creates the theme that QML attaches to \a object as \c Theme, with \a object as its parent:
+    the one that the style plug-in's QuilloraPluginFactory::makePlatformTheme() makes, or, when
+    there is no plug-in or it returns null, the module's basic theme.
+*/
+
+/*!
+    \fn bool Quillora::PlatformTheme::event(QEvent *event)
+
+    Handles the events through which the shared record announces its changes, and returns
+    true for those: a colour change schedules colorsChanged(); a change of colour set, colour
+    group or fonts emits colorSetChanged(), colorGroupChanged(), or defaultFontChanged() and
+    smallFontChanged(); taking another record emits all of these. Any other \a event goes to
+    QObject::event(). A subclass that overrides it must pass on the events it does not handle.
+*/

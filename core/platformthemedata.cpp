@@ -159,3 +159,168 @@ void PlatformThemeData::writePaletteColor(QPalette &palette, ColorSlot slot, con
     Created by one owning PlatformTheme and shared by every theme that inherits from it.
     Only the owner can change it; each change is sent as an event to every sharing theme.
 */
+
+/*!
+    \enum Quillora::PlatformThemeData::ColorSlot
+
+    The colours of a record, in the order of PlatformTheme's colour properties; each names
+    the property of the same name.
+
+    \value TextColor PlatformTheme::textColor
+    \value DisabledTextColor PlatformTheme::disabledTextColor
+    \value HighlightedTextColor PlatformTheme::highlightedTextColor
+    \value ActiveTextColor PlatformTheme::activeTextColor
+    \value LinkColor PlatformTheme::linkColor
+    \value VisitedLinkColor PlatformTheme::visitedLinkColor
+    \value NegativeTextColor PlatformTheme::negativeTextColor
+    \value NeutralTextColor PlatformTheme::neutralTextColor
+    \value PositiveTextColor PlatformTheme::positiveTextColor
+    \value BackgroundColor PlatformTheme::backgroundColor
+    \value AlternateBackgroundColor PlatformTheme::alternateBackgroundColor
+    \value HighlightColor PlatformTheme::highlightColor
+    \value ActiveBackgroundColor PlatformTheme::activeBackgroundColor
+    \value LinkBackgroundColor PlatformTheme::linkBackgroundColor
+    \value VisitedLinkBackgroundColor PlatformTheme::visitedLinkBackgroundColor
+    \value NegativeBackgroundColor PlatformTheme::negativeBackgroundColor
+    \value NeutralBackgroundColor PlatformTheme::neutralBackgroundColor
+    \value PositiveBackgroundColor PlatformTheme::positiveBackgroundColor
+    \value FocusColor PlatformTheme::focusColor
+    \value HoverColor PlatformTheme::hoverColor
+    \value ColorSlotCount the number of slots, not a slot itself.
+*/
+
+/*!
+    \fn Quillora::PlatformThemeData::PlatformThemeData(Quillora::PlatformTheme *owner)
+
+    Constructs a record owned by \a owner, the only theme whose changes it accepts. It starts
+    with the colour set Window, the colour group Normal, invalid colours, default fonts and a
+    default palette, and with no sharing theme; the owner adds itself with addSharingTheme().
+*/
+
+/*!
+    \fn Quillora::PlatformThemeData::~PlatformThemeData()
+
+    Destroys the record, once the last theme that holds it has let it go.
+*/
+
+/*!
+    \fn Quillora::PlatformTheme *Quillora::PlatformThemeData::ownerTheme() const
+
+    Returns the theme that created the record and alone can change it; null once that theme
+    is destroyed, after which the record does not change any more.
+*/
+
+/*!
+    \fn int Quillora::PlatformThemeData::colorSet() const
+
+    Returns the record's colour set, a PlatformTheme::ColorSet value: Window until the owner
+    sets another.
+*/
+
+/*!
+    \fn int Quillora::PlatformThemeData::colorGroup() const
+
+    Returns the record's colour group, a PlatformTheme::ColorGroup value: Normal until the
+    owner sets another.
+*/
+
+/*!
+    \fn const QColor &Quillora::PlatformThemeData::color(Quillora::PlatformThemeData::ColorSlot slot) const
+
+    Returns the record's colour of \a slot, which must be a slot below ColorSlotCount: an
+    invalid colour until the owner sets it.
+*/
+
+/*!
+    \fn const QFont &Quillora::PlatformThemeData::defaultFont() const
+
+    Returns the record's default font: a default QFont until the owner sets it.
+*/
+
+/*!
+    \fn const QFont &Quillora::PlatformThemeData::smallFont() const
+
+    Returns the record's small font: a default QFont until the owner sets it.
+*/
+
+/*!
+    \fn const QPalette &Quillora::PlatformThemeData::palette() const
+
+    Returns the palette built from the record's colours with writePaletteColor(), in every
+    colour group; its current colour group is the record's colour group. A default palette
+    until the owner sets a first colour.
+*/
+
+/*!
+    \fn QVector<Quillora::PlatformTheme *> Quillora::PlatformThemeData::sharingThemes() const
+
+    Returns the themes that use the record, the owner included, in the order in which they
+    took it.
+*/
+
+/*!
+    \fn void Quillora::PlatformThemeData::setColorSet(Quillora::PlatformTheme *sender, int colorSet)
+
+    Sets the record's colour set to \a colorSet on behalf of \a sender. Nothing happens unless
+    \a sender owns the record and the value changes; then a
+    PlatformThemeEvents::ColorSetChangedEvent is sent at once to every sharing theme, in
+    order.
+*/
+
+/*!
+    \fn void Quillora::PlatformThemeData::setColorGroup(Quillora::PlatformTheme *sender, int colorGroup)
+
+    Sets the record's colour group to \a colorGroup on behalf of \a sender, and makes it the
+    palette's current colour group. Nothing happens unless \a sender owns the record and the
+    value changes; then a PlatformThemeEvents::ColorGroupChangedEvent is sent at once to
+    every sharing theme, in order.
+*/
+
+/*!
+    \fn void Quillora::PlatformThemeData::setColor(PlatformTheme *sender, ColorSlot slot, const QColor &color)
+
+    Sets the colour of \a slot to \a color on behalf of \a sender, and writes it into the
+    palette. Nothing happens unless \a sender owns the record and the colour changes; then a
+    PlatformThemeEvents::ColorChangedEvent is sent at once to every sharing theme, in order.
+*/
+
+/*!
+    \fn void Quillora::PlatformThemeData::setDefaultFont(Quillora::PlatformTheme *sender, const QFont &font)
+
+    Sets the record's default font to \a font on behalf of \a sender. Nothing happens unless
+    \a sender owns the record and the font changes; then a
+    PlatformThemeEvents::FontChangedEvent is sent at once to every sharing theme, in order.
+*/
+
+/*!
+    \fn void Quillora::PlatformThemeData::setSmallFont(Quillora::PlatformTheme *sender, const QFont &font)
+
+    Sets the record's small font to \a font on behalf of \a sender. Nothing happens unless
+    \a sender owns the record and the font changes; then a
+    PlatformThemeEvents::FontChangedEvent is sent at once to every sharing theme, in order.
+*/
+
+/*!
+    \fn void Quillora::PlatformThemeData::addSharingTheme(Quillora::PlatformTheme *theme)
+
+    Appends \a theme to the themes that share the record and receive its change events. A
+    theme already in the list moves to its end.
+*/
+
+/*!
+    \fn void Quillora::PlatformThemeData::removeSharingTheme(Quillora::PlatformTheme *theme)
+
+    Removes \a theme from the themes that share the record; it receives no more of its
+    events, even from a change being announced right now. Removing a theme that is not in the
+    list does nothing.
+*/
+
+/*!
+    \fn void Quillora::PlatformThemeData::writePaletteColor(QPalette &palette, ColorSlot slot, const QColor &color)
+
+    Writes \a color into the roles of \a palette that \a slot stands for, in every colour
+    group: TextColor into Text, WindowText and ButtonText; BackgroundColor into Window, Base
+    and Button; HighlightedTextColor into HighlightedText; HighlightColor into Highlight;
+    AlternateBackgroundColor into AlternateBase; LinkColor into Link; VisitedLinkColor into
+    LinkVisited. The other slots have no role, and leave \a palette unchanged.
+*/

@@ -502,3 +502,140 @@ qreal Units::fontLineHeight() const
     \c wheelScrollLines follows the platform until setWheelScrollLines() is called. A style
     plug-in may supply its own instance.
 */
+
+/*!
+    \fn Quillora::Units::Units(QObject *parent)
+
+    Constructs the units with the given \a parent. The grid unit and the spacings are taken
+    from the line height of the application font and follow it when it changes;
+    wheelScrollLines is the platform's value and follows it too.
+*/
+
+/*!
+    \fn Quillora::Units::~Units()
+
+    Destroys the units, and the font metrics object if fontMetrics made one.
+*/
+
+/*!
+    \property Quillora::Units::gridUnit
+    \brief the basic unit of length of the components, in logical pixels.
+
+    The line height of the application font by default. Writing it, or any of the spacings,
+    stops the grid unit and the spacings from following font changes.
+*/
+
+/*!
+    \property Quillora::Units::iconSizes
+    \brief the standard icon sizes.
+
+    The object is a child of the units and lives as long as they do.
+*/
+
+/*!
+    \property Quillora::Units::smallSpacing
+    \brief the space between closely related items.
+
+    A quarter of the font's line height (rounded down) by default. Writing it stops the grid
+    unit and the spacings from following font changes.
+*/
+
+/*!
+    \property Quillora::Units::mediumSpacing
+    \brief the space between items of a group.
+
+    One and a half times the default smallSpacing, rounded, by default. Writing it stops the
+    grid unit and the spacings from following font changes.
+*/
+
+/*!
+    \property Quillora::Units::largeSpacing
+    \brief the space between groups of items.
+
+    Twice the default smallSpacing by default. Writing it stops the grid unit and the
+    spacings from following font changes.
+*/
+
+/*!
+    \property Quillora::Units::devicePixelRatio
+    \brief the ratio of the application font's pixel size to its point size.
+    \deprecated
+
+    1 when the font has no pixel size or no point size, and never less than 1; with Qt's own
+    high-DPI scaling it is 1. Each read logs a deprecation warning, at most once a second.
+*/
+
+/*!
+    \property Quillora::Units::veryLongDuration
+    \brief the duration of long, deliberate animations, in milliseconds.
+
+    400 by default.
+*/
+
+/*!
+    \property Quillora::Units::longDuration
+    \brief the duration of most animations that move or open something, in milliseconds.
+
+    200 by default.
+*/
+
+/*!
+    \property Quillora::Units::shortDuration
+    \brief the duration of small transitions such as a hover highlight, in milliseconds.
+
+    100 by default.
+*/
+
+/*!
+    \property Quillora::Units::veryShortDuration
+    \brief the duration of the quickest feedback, in milliseconds.
+
+    50 by default.
+*/
+
+/*!
+    \property Quillora::Units::humanMoment
+    \brief the time a person takes to notice and read a short message, in milliseconds.
+
+    2000 by default.
+*/
+
+/*!
+    \property Quillora::Units::toolTipDelay
+    \brief how long the pointer rests on an item before its tool tip shows, in milliseconds.
+
+    700 by default.
+*/
+
+/*!
+    \property Quillora::Units::wheelScrollLines
+    \brief the number of lines one wheel notch scrolls.
+    \deprecated
+
+    The platform's value (QStyleHints::wheelScrollLines), followed as it changes until
+    setWheelScrollLines() is called. Each read logs a deprecation warning, at most once a
+    second.
+*/
+
+/*!
+    \fn void Quillora::Units::setWheelScrollLines(int lines)
+
+    Sets wheelScrollLines to \a lines and emits wheelScrollLinesChanged() if it changed.
+    From then on the platform's later changes are ignored.
+*/
+
+/*!
+    \property Quillora::Units::fontMetrics
+    \brief a QML FontMetrics object of the application font.
+    \deprecated
+
+    Made on the first read, in the QML engine of the units, and owned by them; null while the
+    units have no engine (a later read tries again). Its \c roundedIconSize() warns and
+    forwards to IconSizes::roundedIconSize(). Each read logs a deprecation warning, at most
+    once a second.
+*/
+
+/*!
+    \property Quillora::Units::maximumInteger
+    \brief the largest value an \c int can hold, for QML code that needs "no limit".
+*/

@@ -83,3 +83,60 @@ bool VirtualKeyboardWatcher::willShowOnActive() const
     Without a keyboard back-end everything reads false except what is written through
     setEnabled() and setActive().
 */
+
+/*!
+    \fn Quillora::VirtualKeyboardWatcher::VirtualKeyboardWatcher(QObject *parent)
+
+    Constructs a watcher with the given \a parent, with every property false. The module
+    uses the one that self() returns; a watcher of one's own shares no state with it.
+*/
+
+/*!
+    \fn Quillora::VirtualKeyboardWatcher::~VirtualKeyboardWatcher()
+
+    Destroys the watcher.
+*/
+
+/*!
+    \fn Quillora::VirtualKeyboardWatcher *Quillora::VirtualKeyboardWatcher::self()
+
+    Returns the watcher of the process, created on the first call; the \c InputMethod
+    singleton reports its state to QML. Returns null once the watcher has been destroyed at
+    process teardown.
+*/
+
+/*!
+    \property Quillora::VirtualKeyboardWatcher::available
+    \brief whether the platform has an on-screen keyboard at all.
+
+    Without a keyboard back-end, as in this build, it is always false.
+*/
+
+/*!
+    \property Quillora::VirtualKeyboardWatcher::enabled
+    \brief whether the on-screen keyboard may be used.
+
+    False until written; setEnabled() emits enabledChanged() when the value changes.
+*/
+
+/*!
+    \property Quillora::VirtualKeyboardWatcher::active
+    \brief whether the on-screen keyboard is wanted for the focused input.
+
+    False until written; setActive() emits activeChanged() when the value changes. Without a
+    keyboard back-end, writing it shows nothing.
+*/
+
+/*!
+    \property Quillora::VirtualKeyboardWatcher::visible
+    \brief whether the on-screen keyboard is on screen.
+
+    Without a keyboard back-end, as in this build, it is always false.
+*/
+
+/*!
+    \property Quillora::VirtualKeyboardWatcher::willShowOnActive
+    \brief whether making the keyboard active would also show it.
+
+    Without a keyboard back-end, as in this build, it is always false.
+*/

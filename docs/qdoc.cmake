@@ -6,7 +6,8 @@
 #   - every type declared in a public component file is documented as org.vesk.quillora's, with
 #     every property, signal and function the file declares;
 #   - every class of the core library's installed headers has a documented class page, with
-#     every public function documented;
+#     every public function documented (an access function or a notifier signal by its
+#     documented property);
 #   - docs/undocumented.txt lists nothing that is complete by now.
 #
 #   cmake -DQDOC=<qdoc> -DSOURCE_DIR=<checkout> -DOUTPUT_DIR=<html> -DQT_DOC_DIR=<Qt's docs>
@@ -29,6 +30,20 @@ string(REPLACE "|" ";" INCLUDE_DIRS "${INCLUDE_DIRS}")
 foreach(dir IN LISTS INCLUDE_DIRS)
     list(APPEND includeArguments "-I${dir}")
 endforeach()
+
+# qdoc parses a \fn command against a precompiled header of the module, which it finds as
+# <dir ending in Quillora>/Quillora on the include path: one that includes every installed
+# header. Without it no signature of ours would resolve.
+set(moduleHeaderDir "${OUTPUT_DIR}-include/Quillora")
+set(moduleHeader "")
+string(REPLACE "|" ";" headerList "${HEADERS}")
+foreach(header IN LISTS headerList)
+    get_filename_component(headerName "${header}" NAME)
+    string(APPEND moduleHeader "#include <Quillora/${headerName}>\n")
+endforeach()
+file(REMOVE_RECURSE "${moduleHeaderDir}")
+file(WRITE "${moduleHeaderDir}/Quillora" "${moduleHeader}")
+list(APPEND includeArguments "-I${moduleHeaderDir}")
 
 file(REMOVE_RECURSE "${OUTPUT_DIR}")
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
@@ -200,6 +215,14 @@ endforeach()
 
 # The C++ classes of the installed headers.
 string(REPLACE "|" ";" HEADERS "${HEADERS}")
+# Their documented properties: qdoc documents a property's access functions and notifier
+# signal on the property's entry (and marks them associated with it, not documented).
+foreach(line IN LISTS index)
+    if(line MATCHES "documented=\"true\""
+            AND line MATCHES "^ *<property name=\"([A-Za-z0-9_]+)\" fullname=\"Quillora::([A-Za-z0-9_]+)::")
+        set(cppProperty_${CMAKE_MATCH_2}_${CMAKE_MATCH_1} ON)
+    endif()
+endforeach()
 foreach(header IN LISTS HEADERS)
     file(READ "${header}" text)
     # One element per line, empty ones included, so that an index is a line number - 1.
@@ -226,7 +249,19 @@ foreach(header IN LISTS HEADERS)
                 # whether it is public: the last access label above its declaration.
                 string(REGEX MATCH "lineno=\"([0-9]+)\"" declaredAt "${line}")
                 set(declaredAt "${CMAKE_MATCH_1}")
-                if(declaredAt AND NOT line MATCHES "documented=\"true\""
+                # A notifier may serve several properties, listed with commas: all of them
+                # must be documented.
+                set(byProperty OFF)
+                if(line MATCHES "associated-property=\"([A-Za-z0-9_,]+)\"")
+                    string(REPLACE "," ";" properties "${CMAKE_MATCH_1}")
+                    set(byProperty ON)
+                    foreach(property IN LISTS properties)
+                        if(NOT cppProperty_${cppClass}_${property})
+                            set(byProperty OFF)
+                        endif()
+                    endforeach()
+                endif()
+                if(declaredAt AND NOT line MATCHES "documented=\"true\"" AND NOT byProperty
                         AND NOT line MATCHES "meta=\"(destructor|copy-constructor|move-constructor|copy-assign|move-assign)\"")
                     math(EXPR declaredAt "${declaredAt} - 1")
                     set(access "private")
