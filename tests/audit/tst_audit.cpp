@@ -131,8 +131,6 @@ const Exception exceptions[] = {
      "to fix: a checked tab writes its label in Theme.highlightColor (2.7:1 on the window), and the badge is 3.8:1"},
     {"about", "contrast", "\\(AboutPerson\\.qml\\)", ".*",
      "to fix: AboutPerson writes the initials in one light colour whatever the avatar colour from NameUtils is"},
-    {"toolbar", "keyboard", "^ToolButton .*\\(ToolBarPage\\.qml\\).*which it reads before", ".*",
-     "to fix: ToolBarLayout's focus chain does not follow the order in which it lays its buttons out"},
 
     // To fix: gallery pages.
     {"mnemonics", "names", "^(MnemonicButton|MenuItem|TextField #newLabel)\\b", ".*",
