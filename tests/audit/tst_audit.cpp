@@ -109,9 +109,7 @@ const Exception exceptions[] = {
      "to fix: the list items and the lists page are being written: the lists take focus without a name, swipe list items have "
      "no name and trap Tab, list items and tabs show no focus in some styles, and subtitles are 3.5:1"},
 
-    {"shell", "keyboard", "\\((ActionToolBar|FloatingActionButtons)\\.qml\\)", ".*",
-     "to fix: ActionToolBar's focus chain does not follow its layout, and its buttons and the floating main button show no "
-     "focus in some styles"},
+    {"shell", "keyboard", "\\(FloatingActionButtons\\.qml\\)", ".*", "to fix: the floating main button shows no focus in some styles"},
 
     // To fix: warnings (the rule "warning" matches the message).
     {"about", "warning", "AboutPage\\.qml:[0-9:]+ QML ScrollView: Binding loop detected for property \"contentHeight\"", ".*",
