@@ -96,9 +96,8 @@ const Exception exceptions[] = {
      "to fix: the breadcrumb of ApplicationHeader does not show keyboard focus"},
 
     // To fix: cards, list items and content components (being written).
-    {"cards|content", "keyboard", "\\((CardActionBar|InlineMessage)\\.qml\\)", ".*",
-     "to fix: CardActionBar's focus chain does not follow its layout and its tool buttons and InlineMessage's close button "
-     "show no focus"},
+    {"cards", "keyboard", "^ActionButton \"Open\" \\(ActionToolBar\\.qml\\).*which it reads before", ".*",
+     "to fix: CardsListView reuses its delegates, which keep their place in the focus chain wherever the view moves them"},
     {"cards", "names", "^CardsListView ", ".*", "to fix: CardsListView takes focus without a name"},
     {"cards", "contrast", "\\(CardBanner\\.qml\\)", ".*", "to fix: CardBanner's title has the colour of what is behind it"},
     {"content", "names", "^(Avatar|MouseArea .*\\(AbstractChip\\.qml\\))", ".*",
