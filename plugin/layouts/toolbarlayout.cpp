@@ -666,7 +666,8 @@ void ToolBarLayout::updatePolish()
     \l hiddenActions, for a menu behind the item made from \l moreButton. Items are made once
     per action, asynchronously, and then only shown, hidden, sized and moved; every change of
     a frame is handled in one pass. In a delegate, the attached \c ToolBarLayout.action is the
-    action the item stands for.
+    action the item stands for. Tab visits the shown items in the order the row reads, mirrored
+    in right-to-left, and the overflow button last.
 
     \qml
     import QtQuick 2.15
