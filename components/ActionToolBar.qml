@@ -86,7 +86,9 @@ QQC2.Control {
         \qmlproperty real ActionToolBar::visibleWidth
         The width the shown buttons and the overflow button take.
     */
-    readonly property alias visibleWidth: layout.visibleWidth
+    readonly property real visibleWidth: !asideMoreButton.item ? layout.visibleWidth
+        // The row counts the spacing before its own overflow button only while that one shows.
+        : layout.visibleWidth + asideMoreButton.item.width + (layout.hiddenActions.length === 0 && layout.visibleWidth > 0 ? layout.spacing : 0)
 
     /*!
         \qmlproperty real ActionToolBar::maximumContentWidth
@@ -106,47 +108,84 @@ QQC2.Control {
                              root.implicitContentHeight + root.topPadding + root.bottomPadding)
     padding: 0
 
-    contentItem: Q.ToolBarLayout {
-        id: layout
-        spacing: Q.Units.smallSpacing
-        layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
+    contentItem: Item {
+        implicitWidth: layout.implicitWidth + __p.asideWidth
+        implicitHeight: Math.max(layout.implicitHeight, asideMoreButton.item ? asideMoreButton.item.implicitHeight : 0)
 
-        fullDelegate: P.ActionButton {
-            action: Q.ToolBarLayout.action
-            flat: root.flat
-            showText: root.display !== QQC2.AbstractButton.IconOnly
-            menuBelow: root.position !== QQC2.ToolBar.Footer
-        }
-        // Every action has an icon-only item for when room runs short, but few are ever shown:
-        // the button is made only while its slot is shown. Until then the slot has the size of
-        // an icon-only button (the probe's), which is all the layout needs to fit the row.
-        iconDelegate: Item {
-            id: iconSlot
-            implicitWidth: iconButton.item ? iconButton.item.implicitWidth : iconProbe.implicitWidth
-            implicitHeight: iconButton.item ? iconButton.item.implicitHeight : iconProbe.implicitHeight
-            Loader {
-                id: iconButton
-                anchors.fill: parent
-                active: iconSlot.visible
-                sourceComponent: P.ActionButton {
-                    action: iconSlot.Q.ToolBarLayout.action
-                    flat: root.flat
-                    showText: false
-                    menuBelow: root.position !== QQC2.ToolBar.Footer
+        Q.ToolBarLayout {
+            id: layout
+            x: root.mirrored ? __p.asideWidth : 0
+            width: parent.width - __p.asideWidth
+            height: parent.height
+            spacing: Q.Units.smallSpacing
+            layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
+
+            fullDelegate: P.ActionButton {
+                action: Q.ToolBarLayout.action
+                flat: root.flat
+                showText: root.display !== QQC2.AbstractButton.IconOnly
+                menuBelow: root.position !== QQC2.ToolBar.Footer
+            }
+            // Every action has an icon-only item for when room runs short, but few are ever shown:
+            // the button is made only while its slot is shown. Until then the slot has the size of
+            // an icon-only button (the probe's), which is all the layout needs to fit the row.
+            iconDelegate: Item {
+                id: iconSlot
+                implicitWidth: iconButton.item ? iconButton.item.implicitWidth : iconProbe.implicitWidth
+                implicitHeight: iconButton.item ? iconButton.item.implicitHeight : iconProbe.implicitHeight
+                Loader {
+                    id: iconButton
+                    anchors.fill: parent
+                    active: iconSlot.visible
+                    sourceComponent: P.ActionButton {
+                        action: iconSlot.Q.ToolBarLayout.action
+                        flat: root.flat
+                        showText: false
+                        menuBelow: root.position !== QQC2.ToolBar.Footer
+                    }
                 }
             }
+            // The layout shows its overflow button only for actions it folds itself. With hidden
+            // actions of the toolbar's own, the button beside the row, which is there all the
+            // time, stands in for it: this one keeps no room and takes no input.
+            moreButton: P.ActionButton {
+                readonly property bool standsAside: asideMoreButton.active
+                width: standsAside ? 0 : implicitWidth
+                opacity: standsAside ? 0 : 1
+                enabled: !standsAside
+                flat: root.flat
+                showText: false
+                icon.name: root.overflowIconName
+                text: qsTr("More actions")
+                visible: false
+                menuBelow: root.position !== QQC2.ToolBar.Footer
+                // The menu is made the first time it opens.
+                menuActions: root.overflowActions
+                Accessible.name: qsTr("More actions")
+            }
         }
-        moreButton: P.ActionButton {
-            id: moreButton
-            flat: root.flat
-            showText: false
-            icon.name: root.overflowIconName
-            text: qsTr("More actions")
-            visible: false
-            menuBelow: root.position !== QQC2.ToolBar.Footer
-            // The menu is made the first time it opens.
-            menuActions: root.overflowActions
-            Accessible.name: qsTr("More actions")
+
+        // Made only for toolbars with hidden actions; after the row in the focus chain.
+        Item {
+            x: root.mirrored ? 0 : parent.width - width
+            width: asideMoreButton.item ? asideMoreButton.item.width : 0
+            height: parent.height
+
+            Loader {
+                id: asideMoreButton
+                anchors.verticalCenter: parent.verticalCenter
+                active: root.hiddenActions.length > 0
+                sourceComponent: P.ActionButton {
+                    flat: root.flat
+                    showText: false
+                    icon.name: root.overflowIconName
+                    text: qsTr("More actions")
+                    visible: true
+                    menuBelow: root.position !== QQC2.ToolBar.Footer
+                    menuActions: root.overflowActions
+                    Accessible.name: qsTr("More actions")
+                }
+            }
         }
     }
 
@@ -157,5 +196,11 @@ QQC2.Control {
         flat: root.flat
         showText: false
         icon.name: root.overflowIconName
+    }
+
+    QtObject {
+        id: __p
+        // The room the button beside the row takes, spacing included.
+        readonly property real asideWidth: asideMoreButton.item ? asideMoreButton.item.width + layout.spacing : 0
     }
 }

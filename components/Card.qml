@@ -62,7 +62,7 @@ Q.AbstractCard {
         mirrored: root.mirrored
     }
 
-    footer: P.CardActionBar {
+    footer: Q.ActionToolBar {
         id: actionBar
         visible: __p.hasActions
         actions: root.actions

@@ -223,9 +223,21 @@ QQC2.Control {
             QQC2.ToolTip.text: qsTr("Close")
             QQC2.ToolTip.delay: Q.Units.toolTipDelay
             onClicked: root.visible = false
+
+            // Not every style shows focus on an icon-only tool button.
+            Loader {
+                anchors.fill: parent
+                active: closeButton.visualFocus
+                sourceComponent: Rectangle {
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Q.Theme.focusColor
+                    radius: 2
+                }
+            }
         }
 
-        P.CardActionBar {
+        Q.ActionToolBar {
             id: actionBar
 
             Layout.row: 1

@@ -103,6 +103,19 @@ QQC2.ToolButton {
         }
     }
 
+    // The content drawn here replaces the style's, and with it the only focus cue some styles
+    // give a tool button (Default colours its label): a frame shows focus in every style.
+    Loader {
+        anchors.fill: parent
+        active: control.visualFocus
+        sourceComponent: Rectangle {
+            color: "transparent"
+            border.width: 2
+            border.color: Q.Theme.focusColor
+            radius: 2
+        }
+    }
+
     HoverHandler {
         id: hoverHandler
         acceptedDevices: PointerDevice.Mouse

@@ -51,6 +51,7 @@ public:
     void createOverflowButton();
     bool allItemsReady() const;
     void setVisibleWidth(qreal width);
+    void orderFocusChain();
     void queueRemoval(QObject *action);
     void removePendingDelegates();
 
@@ -240,6 +241,34 @@ void ToolBarLayout::Private::setVisibleWidth(qreal width)
     }
 }
 
+void ToolBarLayout::Private::orderFocusChain()
+{
+    // Tab follows the order of the layout's child items, which is the order in which the items
+    // were created, not the one of the row. Restacking the shown items in action order (which
+    // the row reads in, mirrored or not) and the overflow button, at the row's end, after them
+    // makes the two agree. Hidden items are out of the chain anyway; stackAfter() does nothing
+    // for an item already in place, so a pass that moves nothing restacks nothing.
+    QQuickItem *previous = nullptr;
+    auto stack = [this, &previous](QQuickItem *item) {
+        if (!item || item->parentItem() != q) {
+            return;
+        }
+        if (previous) {
+            item->stackAfter(previous);
+        }
+        previous = item;
+    };
+    for (size_t i = 0; i < delegateOrder.size(); ++i) {
+        const ToolBarFitting::Shown shown = entries[i].shown;
+        if (shown != ToolBarFitting::Shown::None) {
+            stack(shown == ToolBarFitting::Shown::Icon ? delegateOrder[i]->iconItem() : delegateOrder[i]->fullItem());
+        }
+    }
+    if (overflowShown) {
+        stack(overflowButton);
+    }
+}
+
 void ToolBarLayout::Private::resetEmptyRow()
 {
     // Nothing to show: what the last non-empty pass left must not linger.
@@ -340,6 +369,7 @@ void ToolBarLayout::Private::runLayout()
         delegate->placeAt(slot.x, slot.y);
         delegate->applyVisibility();
     }
+    orderFocusChain();
 
     q->setImplicitSize(result.total, result.finalHeight);
     hiddenActions.clear();
@@ -636,7 +666,8 @@ void ToolBarLayout::updatePolish()
     \l hiddenActions, for a menu behind the item made from \l moreButton. Items are made once
     per action, asynchronously, and then only shown, hidden, sized and moved; every change of
     a frame is handled in one pass. In a delegate, the attached \c ToolBarLayout.action is the
-    action the item stands for.
+    action the item stands for. Tab visits the shown items in the order the row reads, mirrored
+    in right-to-left, and the overflow button last.
 
     \qml
     import QtQuick 2.15

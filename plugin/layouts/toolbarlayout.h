@@ -17,7 +17,8 @@ class QQmlComponent;
  * decides per pass which of them, if any, is shown, honouring the actions' "visible" and
  * "displayHint". The actions left out are listed in hiddenActions, for a menu behind the item
  * created from moreButton. Items are created once per action, asynchronously, and then only
- * shown, hidden, sized and moved; all changes are coalesced into one pass per frame.
+ * shown, hidden, sized, moved and restacked (for the focus chain); all changes are coalesced
+ * into one pass per frame.
  */
 class ToolBarLayout : public QQuickItem
 {

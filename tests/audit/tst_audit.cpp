@@ -96,9 +96,8 @@ const Exception exceptions[] = {
      "to fix: the breadcrumb of ApplicationHeader does not show keyboard focus"},
 
     // To fix: cards, list items and content components (being written).
-    {"cards|content", "keyboard", "\\((CardActionBar|InlineMessage)\\.qml\\)", ".*",
-     "to fix: CardActionBar's focus chain does not follow its layout and its tool buttons and InlineMessage's close button "
-     "show no focus"},
+    {"cards", "keyboard", "^ActionButton \"Open\" \\(ActionToolBar\\.qml\\).*which it reads before", ".*",
+     "to fix: CardsListView reuses its delegates, which keep their place in the focus chain wherever the view moves them"},
     {"cards", "names", "^CardsListView ", ".*", "to fix: CardsListView takes focus without a name"},
     {"cards", "contrast", "\\(CardBanner\\.qml\\)", ".*", "to fix: CardBanner's title has the colour of what is behind it"},
     {"content", "names", "^(Avatar|MouseArea .*\\(AbstractChip\\.qml\\))", ".*",
@@ -109,9 +108,7 @@ const Exception exceptions[] = {
      "to fix: the list items and the lists page are being written: the lists take focus without a name, swipe list items have "
      "no name and trap Tab, list items and tabs show no focus in some styles, and subtitles are 3.5:1"},
 
-    {"shell", "keyboard", "\\((ActionToolBar|FloatingActionButtons)\\.qml\\)", ".*",
-     "to fix: ActionToolBar's focus chain does not follow its layout, and its buttons and the floating main button show no "
-     "focus in some styles"},
+    {"shell", "keyboard", "\\(FloatingActionButtons\\.qml\\)", ".*", "to fix: the floating main button shows no focus in some styles"},
 
     // To fix: warnings (the rule "warning" matches the message).
     {"about", "warning", "AboutPage\\.qml:[0-9:]+ QML ScrollView: Binding loop detected for property \"contentHeight\"", ".*",
@@ -131,8 +128,6 @@ const Exception exceptions[] = {
      "to fix: a checked tab writes its label in Theme.highlightColor (2.7:1 on the window), and the badge is 3.8:1"},
     {"about", "contrast", "\\(AboutPerson\\.qml\\)", ".*",
      "to fix: AboutPerson writes the initials in one light colour whatever the avatar colour from NameUtils is"},
-    {"toolbar", "keyboard", "^ToolButton .*\\(ToolBarPage\\.qml\\).*which it reads before", ".*",
-     "to fix: ToolBarLayout's focus chain does not follow the order in which it lays its buttons out"},
 
     // To fix: gallery pages.
     {"mnemonics", "names", "^(MnemonicButton|MenuItem|TextField #newLabel)\\b", ".*",
@@ -140,8 +135,8 @@ const Exception exceptions[] = {
      "the field has only a placeholder"},
     {"columns", "names", "^MouseArea .*\\(ColumnsPage\\.qml\\)", ".*",
      "to fix: each column's press catcher is a nameless mouse area; the column should speak for itself"},
-    {"longlist|columns|toolbar", "keyboard", "^(Button \"(Top|End|Remove current)\"|Switch #rtlSwitch).*does not show that it has focus",
-     "/1200/", "to fix: at 1200 px these show no change with focus in some styles; not explained yet"},
+    {"longlist|columns", "keyboard", "^Button \"(Top|End|Remove current)\".*does not show that it has focus", "/1200/",
+     "to fix: at 1200 px these show no change with focus in some styles; not explained yet"},
     {"columns", "keyboard", "^CheckBox \"Pinned\"", ".*",
      "to fix: in a column view narrower than its columns, Tab goes through the columns scrolled out of view, the pinned one out of order"},
     {"columns", "contrast", "\\(ColumnsPage\\.qml\\)|\"Pinned\"", ".*", "to fix: dark text on the page's light red column colour is 4.1:1"},

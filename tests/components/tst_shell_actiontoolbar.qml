@@ -63,10 +63,175 @@ TestCase {
         }
     }
 
+    // A toolbar between two other tab stops, in either direction.
+    Component {
+        id: tabFixtureComponent
+        Item {
+            id: tabFixture
+            property alias toolBar: tabToolBar
+            property alias before: beforeButton
+            property alias after: afterButton
+            property alias extra: tabExtraAction
+            property bool mirrored: false
+            anchors.fill: parent
+            LayoutMirroring.enabled: tabFixture.mirrored
+            LayoutMirroring.childrenInherit: true
+
+            QQC2.Button { id: beforeButton; text: "Before" }
+            Q.ActionToolBar {
+                id: tabToolBar
+                y: 60
+                width: parent.width
+                actions: [tabOpenAction, tabSaveAction, tabCopyAction, tabSearchAction]
+            }
+            QQC2.Button { id: afterButton; y: 120; text: "After" }
+
+            Q.Action { id: tabOpenAction; text: "Open"; iconName: "document-open" }
+            Q.Action { id: tabSaveAction; text: "Save"; iconName: "document-save" }
+            // Without an icon, which some styles colour to show focus.
+            Q.Action { id: tabCopyAction; text: "Copy" }
+            Q.Action { id: tabSearchAction; text: "Search"; iconName: "search"; displayHint: Q.DisplayHint.KeepVisible }
+            Q.Action { id: tabExtraAction; text: "Extra" }
+        }
+    }
+
+    function sceneX(item) {
+        return item.mapToItem(null, 0, 0).x;
+    }
+
+    // The buttons of a toolbar that a user can reach, in the order the row reads.
+    function reachableButtons(toolBar, mirrored) {
+        const found = [];
+        const visit = item => {
+            for (const child of Array.from(item.children)) {
+                if (!child.visible || child.opacity === 0)
+                    continue;
+                if (isButton(child)) {
+                    if (child.enabled && child.width > 0)
+                        found.push(child);
+                } else {
+                    visit(child);
+                }
+            }
+        };
+        visit(toolBar.contentItem);
+        return found.sort((a, b) => mirrored ? sceneX(b) - sceneX(a) : sceneX(a) - sceneX(b));
+    }
+
+    function test_tabOrder_data() {
+        return [
+            { tag: "wide", width: 790, mirrored: false, hidden: false, overflow: false },
+            { tag: "wide, hidden actions", width: 790, mirrored: false, hidden: true, overflow: true },
+            { tag: "narrow", width: 160, mirrored: false, hidden: false, overflow: true },
+            { tag: "narrow, hidden actions", width: 160, mirrored: false, hidden: true, overflow: true },
+            { tag: "wide, mirrored", width: 790, mirrored: true, hidden: false, overflow: false },
+            { tag: "wide, hidden actions, mirrored", width: 790, mirrored: true, hidden: true, overflow: true },
+            { tag: "narrow, mirrored", width: 160, mirrored: true, hidden: false, overflow: true },
+            { tag: "narrow, hidden actions, mirrored", width: 160, mirrored: true, hidden: true, overflow: true },
+        ];
+    }
+
+    // Tab goes through the buttons in the order the row reads, mirrored in right to left, and
+    // ends at the one overflow button; with hidden actions that button is there even when
+    // nothing folds, and lists them.
+    function test_tabOrder(data) {
+        const fixture = createTemporaryObject(tabFixtureComponent, testCase, { mirrored: data.mirrored });
+        verify(fixture);
+        const toolBar = fixture.toolBar;
+        toolBar.width = data.width;
+        if (data.hidden)
+            toolBar.hiddenActions = [fixture.extra];
+        const folded = () => toolBar.overflowActions.length - (data.hidden ? 1 : 0);
+        if (data.overflow && !data.hidden)
+            tryVerify(() => folded() > 0);
+        tryVerify(() => reachableButtons(toolBar, data.mirrored).length > (data.overflow ? 1 : 3));
+        if (!data.overflow)
+            tryVerify(() => reachableButtons(toolBar, data.mirrored).length === 4);
+        waitForRendering(toolBar);
+
+        const buttons = reachableButtons(toolBar, data.mirrored);
+        const names = buttons.map(b => b.text);
+        compare(names.filter(n => n === "More actions").length, data.overflow ? 1 : 0, "overflow buttons: " + names);
+        if (data.overflow)
+            compare(names[names.length - 1], "More actions", "the overflow button ends the row: " + names);
+        if (data.width < 200)
+            verify(folded() > 0 && names.indexOf("Search") >= 0, "the narrow row folds and keeps Search: " + names);
+
+        fixture.before.forceActiveFocus(Qt.TabFocusReason);
+        const visited = [];
+        for (let i = 0; i <= buttons.length; ++i) {
+            keyClick(Qt.Key_Tab);
+            visited.push(testCase.Window.activeFocusItem ? testCase.Window.activeFocusItem.text : "none");
+        }
+        compare(visited, names.concat(["After"]));
+
+        if (data.overflow) {
+            const more = buttons[buttons.length - 1];
+            mouseClick(more);
+            tryVerify(() => more.menu !== null && more.menu.opened);
+            compare(menuTexts(more.menu), toolBar.overflowActions.map(a => a.text));
+            if (data.hidden)
+                compare(menuTexts(more.menu)[more.menu.count - 1], "Extra");
+            more.menu.close();
+            tryCompare(more.menu, "visible", false);
+        }
+    }
+
+    // Every button of the row, the overflow button too, looks different while it has keyboard
+    // focus: the buttons draw their own content, not the style's, which in some styles is the
+    // only place that shows focus.
+    function test_focusShows_data() {
+        return [
+            { tag: "full button", width: 790, hidden: false, text: "Open" },
+            { tag: "full button without an icon", width: 790, hidden: false, text: "Copy" },
+            { tag: "icon-only button", width: 160, hidden: false, text: "Search" },
+            { tag: "overflow button", width: 160, hidden: false, text: "More actions" },
+            { tag: "overflow button beside the row", width: 790, hidden: true, text: "More actions" },
+        ];
+    }
+
+    function test_focusShows(data) {
+        const fixture = createTemporaryObject(tabFixtureComponent, testCase);
+        const toolBar = fixture.toolBar;
+        toolBar.width = data.width;
+        if (data.hidden)
+            toolBar.hiddenActions = [fixture.extra];
+        let button = null;
+        tryVerify(() => (button = reachableButtons(toolBar, false).find(b => b.text === data.text)) !== undefined);
+        if (data.text === "Search")
+            compare(button.display, QQC2.AbstractButton.IconOnly);
+        fixture.before.forceActiveFocus(Qt.TabFocusReason);
+        // grabImage() renders the scene as it is, and cuts an item out of it at the item's x and y
+        // in its parent: only the test case's own rectangle is where it says.
+        const unfocused = grabImage(testCase);
+        button.forceActiveFocus(Qt.TabFocusReason);
+        verify(button.visualFocus);
+        const focused = grabImage(testCase);
+        const rect = button.mapToItem(testCase, 0, 0, button.width, button.height);
+        verify(rect.width > 0 && rect.height > 0 && rect.y >= 60);
+        let changed = 0;
+        for (let y = Math.ceil(rect.y); y < rect.y + rect.height; ++y) {
+            for (let x = Math.ceil(rect.x); x < rect.x + rect.width; ++x) {
+                if (!Qt.colorEqual(focused.pixel(x, y), unfocused.pixel(x, y)))
+                    ++changed;
+            }
+        }
+        verify(changed > 0, data.text + " shows that it has focus");
+    }
+
     // The item that shows an action in the row (its button, also inside an icon-only slot), or
     // null when none is visible.
+    function layoutOf(toolBar) {
+        const children = Array.from(toolBar.contentItem.children);
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].hiddenActions !== undefined)
+                return children[i];
+        }
+        return null;
+    }
+
     function shownItem(toolBar, action) {
-        const layout = toolBar.contentItem;
+        const layout = layoutOf(toolBar);
         for (let i = 0; i < layout.children.length; ++i) {
             const child = layout.children[i];
             if (child.visible && child.Q.ToolBarLayout.action === action)
@@ -75,14 +240,29 @@ TestCase {
         return null;
     }
 
+    // instanceof does not see the C++ base of a QML type.
+    function isButton(item) {
+        return item.display !== undefined && item.checkable !== undefined && item.autoRepeat !== undefined;
+    }
+
+    // The overflow button that takes input: the row's own, or the one beside the row that a
+    // toolbar with hidden actions has.
     function moreButton(toolBar) {
-        const layout = toolBar.contentItem;
-        for (let i = 0; i < layout.children.length; ++i) {
-            const child = layout.children[i];
-            if (child.Accessible.name === "More actions")
-                return child;
-        }
-        return null;
+        const find = item => {
+            const children = Array.from(item.children);
+            for (const child of children) {
+                if (isButton(child)) {
+                    if (child.Accessible.name === "More actions" && child.enabled)
+                        return child;
+                } else {
+                    const found = find(child);
+                    if (found)
+                        return found;
+                }
+            }
+            return null;
+        };
+        return find(toolBar.contentItem);
     }
 
     function openMenuOf(button) {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import org.vesk.quillora 2.14 as Q
 
@@ -25,6 +26,7 @@ TestCase {
         Rectangle {
             property string role: "full"
             readonly property QtObject act: Q.ToolBarLayout.action
+            activeFocusOnTab: true
             // Read while the item is created: the layout sets the action before bindings run.
             readonly property string textAtCreation: Q.ToolBarLayout.action.text
             width: 100
@@ -37,6 +39,7 @@ TestCase {
         Rectangle {
             property string role: "icon"
             readonly property QtObject act: Q.ToolBarLayout.action
+            activeFocusOnTab: true
             width: 40
             implicitHeight: 30
             Component.onCompleted: testCase.iconCreated++
@@ -46,6 +49,7 @@ TestCase {
         id: moreComponent
         Rectangle {
             property string role: "more"
+            activeFocusOnTab: true
             width: 40
             implicitHeight: 30
         }
@@ -81,6 +85,39 @@ TestCase {
             fullDelegate: fullComponent
             iconDelegate: iconComponent
             moreButton: moreComponent
+        }
+    }
+    // The layout between two other tab stops, so that Tab has to come in and leave.
+    Component {
+        id: tabFixtureComponent
+        Item {
+            property alias layout: layout
+            property alias before: before
+            property alias after: after
+            width: 500
+            height: 40
+            Rectangle {
+                id: before
+                property string role: "before"
+                width: 10
+                height: 10
+                activeFocusOnTab: true
+            }
+            Q.ToolBarLayout {
+                id: layout
+                y: 10
+                fullDelegate: fullComponent
+                iconDelegate: iconComponent
+                moreButton: moreComponent
+            }
+            Rectangle {
+                id: after
+                property string role: "after"
+                y: 40
+                width: 10
+                height: 10
+                activeFocusOnTab: true
+            }
         }
     }
     Component {
@@ -365,6 +402,83 @@ TestCase {
         verify(!moreButtonOf(layout).visible);
         compare(layout.visibleWidth, 0);
         compare(layout.implicitWidth, 0);
+    }
+
+    function tabStopName(item) {
+        if (!item)
+            return "none";
+        return item.role === "full" ? item.act.text : item.role === "icon" ? item.act.text + " (icon)" : item.role;
+    }
+
+    function test_tabOrder_data() {
+        const keep = Q.DisplayHint.KeepVisible;
+        const hide = Q.DisplayHint.AlwaysHide;
+        return [
+            { tag: "left to right", width: 400, hints: [0, 0, 0], order: ["a", "b", "c"] },
+            { tag: "left to right, overflow", width: 299, hints: [0, 0, 0], order: ["a", "b", "more"] },
+            { tag: "left to right, kept as icon", width: 299, hints: [0, 0, keep], order: ["a", "b", "c (icon)"] },
+            { tag: "left to right, always hidden", width: 400, hints: [0, hide, 0], order: ["a", "c", "more"] },
+            { tag: "left to right, right aligned, overflow", width: 299, hints: [0, 0, 0], alignment: Qt.AlignRight, order: ["a", "b", "more"] },
+            { tag: "right to left", width: 400, hints: [0, 0, 0], direction: Qt.RightToLeft, order: ["a", "b", "c"] },
+            { tag: "right to left, overflow", width: 299, hints: [0, 0, 0], direction: Qt.RightToLeft, order: ["a", "b", "more"] },
+            { tag: "right to left, always hidden", width: 400, hints: [0, hide, 0], direction: Qt.RightToLeft, order: ["a", "c", "more"] },
+            // The delegates of a first list are reused in another order.
+            { tag: "reordered", width: 400, hints: [0, 0, 0], reorder: [2, 0, 1], order: ["c", "a", "b"] },
+            { tag: "reordered, right to left, overflow", width: 299, hints: [0, 0, 0], direction: Qt.RightToLeft, reorder: [2, 1, 0],
+              order: ["c", "b", "more"] },
+            // Actions that arrive after the overflow button was made.
+            { tag: "appended", width: 299, hints: [0, 0, 0, 0], first: 1, order: ["a", "b", "more"] },
+        ];
+    }
+
+    // Tab visits the shown items in the order the row reads (mirrored in right to left), then
+    // the overflow button, whatever order the items were made in; hidden items are skipped.
+    function test_tabOrder(data) {
+        const rtl = data.direction === Qt.RightToLeft;
+        let actions = makeActions(data.hints);
+        const fixture = createTemporaryObject(tabFixtureComponent, testCase);
+        verify(fixture);
+        const layout = fixture.layout;
+        layout.width = data.width;
+        layout.alignment = data.alignment !== undefined ? data.alignment : Qt.AlignLeft;
+        layout.layoutDirection = rtl ? Qt.RightToLeft : Qt.LeftToRight;
+        if (data.first !== undefined) {
+            layout.actions = actions.slice(0, data.first);
+            tryVerify(() => moreButtonOf(layout) !== null && layout.visibleWidth > 0);
+        }
+        if (data.reorder !== undefined) {
+            layout.actions = actions;
+            tryVerify(() => layout.visibleWidth > 0);
+            actions = data.reorder.map(i => actions[i]);
+        }
+        layout.actions = actions;
+
+        // What a reader sees: the shown items sorted along the row's direction.
+        const readingOrder = () => {
+            const shown = [];
+            for (let i = 0; i < layout.children.length; ++i) {
+                if (layout.children[i].visible)
+                    shown.push(layout.children[i]);
+            }
+            return shown.sort((a, b) => rtl ? b.x - a.x : a.x - b.x).map(tabStopName);
+        };
+        tryVerify(() => String(readingOrder()) === String(data.order), 5000, "the row as laid out: " + readingOrder());
+
+        fixture.before.forceActiveFocus();
+        verify(fixture.before.activeFocus);
+        const visited = [];
+        for (let i = 0; i < data.order.length + 1; ++i) {
+            keyClick(Qt.Key_Tab);
+            visited.push(tabStopName(testCase.Window.activeFocusItem));
+        }
+        compare(visited, data.order.concat(["after"]));
+        // And back.
+        const back = [];
+        for (let i = 0; i < data.order.length + 1; ++i) {
+            keyClick(Qt.Key_Backtab);
+            back.push(tabStopName(testCase.Window.activeFocusItem));
+        }
+        compare(back, data.order.slice().reverse().concat(["before"]));
     }
 
     Component {

@@ -49,7 +49,8 @@ Item {
             }
             QQC2.Switch {
                 id: rtlSwitch
-                text: qsTr("Right to left")
+                // Against the window's direction, so that either direction can be tried in both.
+                text: qsTr("Mirror")
             }
         }
 
@@ -66,7 +67,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: Q.Units.smallSpacing
                 spacing: Q.Units.smallSpacing
-                layoutDirection: rtlSwitch.checked ? Qt.RightToLeft : Qt.LeftToRight
+                layoutDirection: rtlSwitch.checked !== toolbar.LayoutMirroring.enabled ? Qt.RightToLeft : Qt.LeftToRight
                 actions: page.toolActions
 
                 fullDelegate: QQC2.ToolButton {

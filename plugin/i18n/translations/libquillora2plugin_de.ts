@@ -82,13 +82,6 @@
     </message>
 </context>
 <context>
-    <name>CardActionBar</name>
-    <message>
-        <source>More actions</source>
-        <translation>Weitere Aktionen</translation>
-    </message>
-</context>
-<context>
     <name>CategorizedSettings</name>
     <message>
         <source>Settings</source>
