@@ -174,10 +174,17 @@ Item {
         contentItem: QQC2.SwipeView {
             id: view
             clip: true
+            // The pages' own controls take the focus, the view around them none.
+            focusPolicy: Qt.NoFocus
+            activeFocusOnTab: false
             Repeater {
                 model: __p.pageItems
                 delegate: Item {
                     id: pageSlot
+                    // Only a page that shows takes part in the focus chain: at rest, the current
+                    // one; while it slides, its neighbour too.
+                    visible: pageSlot.x + pageSlot.width > view.contentItem.contentX + 0.5
+                             && pageSlot.x < view.contentItem.contentX + view.contentItem.width - 0.5
                     Binding { target: modelData; property: "parent"; value: pageSlot; restoreMode: Binding.RestoreNone }
                     Binding { target: modelData; property: "x"; value: 0; restoreMode: Binding.RestoreBindingOrValue }
                     Binding { target: modelData; property: "y"; value: 0; restoreMode: Binding.RestoreBindingOrValue }
