@@ -58,6 +58,11 @@ QQC2.TextField {
     leftPadding: root.padding + Q.Units.smallSpacing + (root.LayoutMirroring.enabled ? __p.trailingWidth : __p.leadingWidth)
     rightPadding: root.padding + Q.Units.smallSpacing + (root.LayoutMirroring.enabled ? __p.leadingWidth : __p.trailingWidth)
 
+    // The style's height, grown where it would not hold the action buttons with a little room.
+    implicitHeight: Math.max(root.implicitBackgroundHeight + root.topInset + root.bottomInset,
+                             root.contentHeight + root.topPadding + root.bottomPadding,
+                             __p.actionsHeight > 0 ? __p.actionsHeight + Q.Units.smallSpacing / 2 : 0)
+
     Accessible.name: root.placeholderText
 
     Row {
@@ -65,6 +70,8 @@ QQC2.TextField {
         anchors.left: parent.left
         anchors.leftMargin: Q.Units.smallSpacing
         anchors.verticalCenter: parent.verticalCenter
+        // On the line of the text, which some styles set off the middle.
+        anchors.verticalCenterOffset: (root.topPadding - root.bottomPadding) / 2
         spacing: Q.Units.smallSpacing / 2
         Repeater {
             model: root.leftActions
@@ -79,6 +86,8 @@ QQC2.TextField {
         anchors.right: parent.right
         anchors.rightMargin: Q.Units.smallSpacing
         anchors.verticalCenter: parent.verticalCenter
+        // On the line of the text, which some styles set off the middle.
+        anchors.verticalCenterOffset: (root.topPadding - root.bottomPadding) / 2
         spacing: Q.Units.smallSpacing / 2
         Repeater {
             model: root.rightActions
@@ -98,5 +107,6 @@ QQC2.TextField {
         id: __p
         readonly property real leadingWidth: leadingActions.width > 0 ? leadingActions.width : 0
         readonly property real trailingWidth: trailingActions.width > 0 ? trailingActions.width : 0
+        readonly property real actionsHeight: Math.max(leadingActions.implicitHeight, trailingActions.implicitHeight)
     }
 }

@@ -9,7 +9,7 @@ import org.vesk.quillora 2.20 as Q
     \since org.vesk.quillora 2.19
     \brief A tab of a NavigationTabBar: an icon above its text.
 
-    The checked tab is drawn in the highlight colour with a bar along its top edge. A
+    The checked tab is drawn on a light tint of the highlight colour with a bar along its top edge. A
     \l badgeText appears as a small count or mark beside the icon.
 
     \code
@@ -68,7 +68,8 @@ QQC2.TabButton {
                 width: Math.max(height, badgeLabel.implicitWidth + Q.Units.smallSpacing * 2)
                 height: badgeLabel.implicitHeight
                 radius: height / 2
-                color: Q.Theme.negativeTextColor
+                // Darker than the negative colour, so that its light text reads at 4.5:1.
+                color: Qt.darker(Q.Theme.negativeTextColor, 1.25)
                 Q.Label {
                     id: badgeLabel
                     anchors.centerIn: parent
@@ -90,6 +91,12 @@ QQC2.TabButton {
     }
 
     background: Item {
+        // The checked tab: a light tint under the usual text colour, the solid bar marks it.
+        Rectangle {
+            anchors.fill: parent
+            color: Q.ColorUtils.tintWithAlpha(Q.Theme.backgroundColor, Q.Theme.highlightColor, 0.3)
+            visible: control.checked
+        }
         Rectangle {
             anchors.fill: parent
             color: Q.Theme.highlightColor
@@ -120,7 +127,6 @@ QQC2.TabButton {
 
     QtObject {
         id: __p
-        readonly property color foreground: control.checked ? Q.Theme.highlightColor
-                                            : control.enabled ? Q.Theme.textColor : Q.Theme.disabledTextColor
+        readonly property color foreground: control.enabled ? Q.Theme.textColor : Q.Theme.disabledTextColor
     }
 }

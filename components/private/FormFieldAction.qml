@@ -9,7 +9,8 @@ QQC2.AbstractButton {
     visible: control.action !== null && control.action.visible !== false
     implicitWidth: Q.Units.iconSizes.small + control.leftPadding + control.rightPadding
     implicitHeight: Q.Units.iconSizes.small + control.topPadding + control.bottomPadding
-    padding: Q.Units.smallSpacing / 2
+    // Room around the small icon, so that the button is a touch target of 24x24 pixels.
+    padding: Q.Units.smallSpacing
     display: QQC2.AbstractButton.IconOnly
     // Reached with Tab after its field, so that the keyboard has every action of the field.
     focusPolicy: Qt.TabFocus

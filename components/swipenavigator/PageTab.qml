@@ -58,36 +58,50 @@ QQC2.AbstractButton {
     Accessible.role: Accessible.PageTab
     Accessible.name: control.needsAttention ? qsTr("%1, needs attention").arg(control.text) : control.text
 
-    contentItem: Grid {
-        columns: control.vertical ? 1 : 3
-        spacing: Q.Units.smallSpacing * 1.5
-        horizontalItemAlignment: Grid.AlignHCenter
-        verticalItemAlignment: Grid.AlignVCenter
-        Q.Icon {
-            width: control.icon.width
-            height: control.icon.height
-            source: control.icon.name || control.icon.source
-            visible: source !== ""
-            color: __p.foreground
-        }
-        Q.Label {
-            text: control.text
-            color: __p.foreground
-            elide: Text.ElideRight
-            width: Math.min(implicitWidth, control.availableWidth)
-            horizontalAlignment: Text.AlignHCenter
-        }
-        // The attention marker.
-        Rectangle {
-            width: Q.Units.smallSpacing * 2
-            height: width
-            radius: width / 2
-            visible: control.needsAttention
-            color: Q.Theme.negativeTextColor
+    // The tab may be wider than its content (tabs share the bar's width): the content
+    // stands in its middle.
+    contentItem: Item {
+        implicitWidth: content.implicitWidth
+        implicitHeight: content.implicitHeight
+        Grid {
+            id: content
+            anchors.centerIn: parent
+            columns: control.vertical ? 1 : 3
+            spacing: Q.Units.smallSpacing * 1.5
+            horizontalItemAlignment: Grid.AlignHCenter
+            verticalItemAlignment: Grid.AlignVCenter
+            Q.Icon {
+                width: control.icon.width
+                height: control.icon.height
+                source: control.icon.name || control.icon.source
+                visible: source !== ""
+                color: __p.foreground
+            }
+            Q.Label {
+                text: control.text
+                color: __p.foreground
+                elide: Text.ElideRight
+                width: Math.min(implicitWidth, control.availableWidth)
+                horizontalAlignment: Text.AlignHCenter
+            }
+            // The attention marker.
+            Rectangle {
+                width: Q.Units.smallSpacing * 2
+                height: width
+                radius: width / 2
+                visible: control.needsAttention
+                color: Q.Theme.negativeTextColor
+            }
         }
     }
 
     background: Item {
+        // The checked tab: a light tint under the usual text colour, the solid bar marks it.
+        Rectangle {
+            anchors.fill: parent
+            color: Q.ColorUtils.tintWithAlpha(Q.Theme.backgroundColor, Q.Theme.highlightColor, 0.3)
+            visible: control.checked
+        }
         Rectangle {
             anchors.fill: parent
             color: Q.Theme.highlightColor
@@ -126,7 +140,6 @@ QQC2.AbstractButton {
     QtObject {
         id: __p
         readonly property bool showsProgress: typeof control.progress === "number" && !isNaN(control.progress)
-        readonly property color foreground: control.checked ? Q.Theme.highlightColor
-                                            : control.enabled ? Q.Theme.textColor : Q.Theme.disabledTextColor
+        readonly property color foreground: control.enabled ? Q.Theme.textColor : Q.Theme.disabledTextColor
     }
 }

@@ -13,10 +13,11 @@ import org.vesk.quillora 2.20 as Q
     Each Page (default property) gets a PageTab with its \c title and, when the page declares
     them, its \c icon (\c icon.name or \c icon.source), \c progress (a number from 0 to 1)
     and \c needsAttention. A swipe by touch or a mouse drag moves between pages, as do the
-    tabs, Ctrl+Tab and Ctrl+Shift+Tab. On a wide navigator the tabs are big, their icons
-    above their titles. Full-window pages go on \l layers, above the tabs. Other visual items
-    among the pages are reported and left out; non-visual objects (a Timer, a Connections) may
-    stand among them.
+    tabs, Ctrl+Tab and Ctrl+Shift+Tab. Tab reaches the tabs and the page shown in the order in
+    which they stand; the pages beside it are hidden until they slide in. On a wide navigator
+    the tabs are big, their icons above their titles. Full-window pages go on \l layers, above
+    the tabs. Other visual items among the pages are reported and left out; non-visual objects
+    (a Timer, a Connections) may stand among them.
 
     \code
     Q.SwipeNavigator {
@@ -174,10 +175,17 @@ Item {
         contentItem: QQC2.SwipeView {
             id: view
             clip: true
+            // The pages' own controls take the focus, the view around them none.
+            focusPolicy: Qt.NoFocus
+            activeFocusOnTab: false
             Repeater {
                 model: __p.pageItems
                 delegate: Item {
                     id: pageSlot
+                    // Only a page that shows takes part in the focus chain: at rest, the current
+                    // one; while it slides, its neighbour too.
+                    visible: pageSlot.x + pageSlot.width > view.contentItem.contentX + 0.5
+                             && pageSlot.x < view.contentItem.contentX + view.contentItem.width - 0.5
                     Binding { target: modelData; property: "parent"; value: pageSlot; restoreMode: Binding.RestoreNone }
                     Binding { target: modelData; property: "x"; value: 0; restoreMode: Binding.RestoreBindingOrValue }
                     Binding { target: modelData; property: "y"; value: 0; restoreMode: Binding.RestoreBindingOrValue }

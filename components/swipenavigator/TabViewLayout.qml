@@ -41,6 +41,13 @@ Item {
     implicitWidth: Math.max(root.bar ? root.bar.implicitWidth : 0, root.contentItem ? root.contentItem.implicitWidth : 0)
     implicitHeight: (root.bar ? root.bar.implicitHeight : 0) + (root.contentItem ? root.contentItem.implicitHeight : 0)
 
+    // Tab follows the order of the children: the bar comes first above the content, last below it.
+    // (Later, once the bindings below have moved a new item in.)
+    onBarChanged: Qt.callLater(__p.orderFocusChain)
+    onContentItemChanged: Qt.callLater(__p.orderFocusChain)
+    onPositionChanged: __p.orderFocusChain()
+    Component.onCompleted: __p.orderFocusChain()
+
     Binding { target: root.bar; property: "parent"; value: root; when: root.bar !== null; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: root.bar; property: "x"; value: 0; when: root.bar !== null; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: root.bar; property: "width"; value: root.width; when: root.bar !== null; restoreMode: Binding.RestoreBindingOrValue }
@@ -68,5 +75,21 @@ Item {
         value: root.height - (root.bar && root.bar.visible ? root.bar.height : 0)
         when: root.contentItem !== null
         restoreMode: Binding.RestoreBindingOrValue
+    }
+
+    QtObject {
+        id: __p
+        function orderFocusChain() {
+            if (!root.bar || !root.contentItem || root.bar.parent !== root || root.contentItem.parent !== root)
+                return;
+            const barFirst = root.position !== QQC2.TabBar.Footer;
+            const children = Array.prototype.slice.call(root.children);
+            if ((children.indexOf(root.bar) < children.indexOf(root.contentItem)) === barFirst)
+                return;
+            // Moving an item in again puts it last among the children.
+            const last = barFirst ? root.contentItem : root.bar;
+            last.parent = null;
+            last.parent = root;
+        }
     }
 }

@@ -111,21 +111,12 @@ const Exception exceptions[] = {
     {"shell", "keyboard", "\\(FloatingActionButtons\\.qml\\)", ".*", "to fix: the floating main button shows no focus in some styles"},
 
     // To fix: warnings (the rule "warning" matches the message).
-    {"about", "warning", "AboutPage\\.qml:[0-9:]+ QML ScrollView: Binding loop detected for property \"contentHeight\"", ".*",
-     "to fix: AboutPage's ScrollView loops on contentHeight while the window resizes"},
     {"lists", "warning", "ListsPage\\.qml:[0-9:]+ QML SwipeListItem: Binding loop detected for property \"implicitHeight\"", ".*",
      "to fix: SwipeListItem loops on implicitHeight while the window resizes"},
 
     // To fix: components.
     {"forms", "names", "^(TextField|PasswordField|Switch|ActionTextField|SearchField)\\b", ".*",
      "to fix: FormLayout does not give a field its FormData.label as accessible name"},
-    {"forms", "target", "^FormFieldAction ", ".*", "to fix: the action buttons inside ActionTextField are 20x20"},
-    {"tabs", "names", "^SwipeView #view .*\\(SwipeNavigator\\.qml\\)", ".*",
-     "to fix: SwipeNavigator's SwipeView takes Tab focus and has no name"},
-    {"tabs", "keyboard", "(SwipeNavigator|NavigationTabBar|TabsPage)\\.qml", ".*",
-     "to fix: SwipeNavigator puts its tab bars after the page in the focus chain, and the controls of pages not shown are in it"},
-    {"tabs", "contrast", "\\((NavigationTabButton|PageTab)\\.qml\\)", ".*",
-     "to fix: a checked tab writes its label in Theme.highlightColor (2.7:1 on the window), and the badge is 3.8:1"},
     {"about", "contrast", "\\(AboutPerson\\.qml\\)", ".*",
      "to fix: AboutPerson writes the initials in one light colour whatever the avatar colour from NameUtils is"},
 

@@ -174,6 +174,49 @@ TestCase {
         compare(page.title, "About");
     }
 
+    // While the window resizes, the page's width sets where the information wraps and so how
+    // tall it is, and that decides whether the page scrolls: showing the scroll bar must not
+    // narrow the content again (which looped), and the height that scrolls follows at once.
+    function test_resizing_data() {
+        return [
+            { tag: "narrowing", from: 900, to: 250, step: -13 },
+            { tag: "widening", from: 250, to: 900, step: 17 },
+        ];
+    }
+
+    function test_resizing(data) {
+        // A long text, which wraps to more lines the narrower the page is.
+        const aboutData = Object.assign({}, testCase.fullData, {
+            otherText: "Notes keeps what you write on this device and on the devices you sync it with. ".repeat(8)
+        });
+        const page = createTemporaryObject(aboutPage, testCase, { aboutData: aboutData, width: data.from });
+        waitForRendering(page);
+        const about = findAboutItem(page, page);
+        const flickable = page.flickable;
+        // A height at which the bar comes and goes while the width changes: the page's height
+        // at a width halfway.
+        page.width = (data.from + data.to) / 2;
+        wait(50);
+        page.height = flickable.contentHeight + (page.height - flickable.height);
+        page.width = data.from;
+        wait(50);
+        let scrolled = 0;
+        let unscrolled = 0;
+        for (let width = data.from; data.step < 0 ? width >= data.to : width <= data.to; width += data.step) {
+            page.width = width;
+            // A frame, in which the layouts settle.
+            wait(20);
+            compare(flickable.contentHeight, about.height + 2 * page.padding, "height that scrolls at width " + width);
+            verify(about.width <= flickable.width, "the information fits across at width " + width);
+            if (flickable.contentHeight > flickable.height)
+                ++scrolled;
+            else
+                ++unscrolled;
+        }
+        // The widths passed on both sides of the one at which the page starts to scroll.
+        verify(scrolled > 0 && unscrolled > 0, scrolled + " widths scrolled, " + unscrolled + " did not");
+    }
+
     function findAboutItem(item, page) {
         if (item !== page && item.aboutData !== undefined)
             return item;

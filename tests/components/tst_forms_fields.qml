@@ -113,6 +113,39 @@ TestCase {
         compare(trail.focusPolicy, Qt.TabFocus);
     }
 
+    SignalSpy {
+        id: triggeredSpy
+        signalName: "triggered"
+    }
+
+    // Each action button is a target of at least 24x24 pixels that the field holds whole: a
+    // click near its far corner still triggers it.
+    function test_actionTargets_data() {
+        return [
+            { tag: "action field, leading", component: actionField, index: 0, text: "" },
+            { tag: "action field, trailing", component: actionField, index: 2, text: "" },
+            { tag: "search field, search", component: searchField, index: 0, text: "" },
+            { tag: "search field, clear", component: searchField, index: 1, text: "typed" },
+            { tag: "password field, reveal", component: passwordField, index: 0, text: "" },
+        ];
+    }
+
+    function test_actionTargets(data) {
+        const field = createTemporaryObject(data.component, testCase, { text: data.text });
+        waitForRendering(field);
+        const button = actionButtons(field)[data.index];
+        verify(button && button.visible);
+        verify(button.width >= 24 && button.height >= 24, "a button of " + button.width + "x" + button.height);
+        const place = button.mapToItem(field, 0, 0);
+        verify(place.x >= 0 && place.x + button.width <= field.width, "inside the field across, at " + place.x);
+        verify(place.y >= 0 && place.y + button.height <= field.height,
+               "inside the field up and down: " + place.y + "+" + button.height + " in " + field.height);
+        triggeredSpy.target = button.action;
+        triggeredSpy.clear();
+        mouseClick(button, button.width - 1, button.height - 1);
+        compare(triggeredSpy.count, 1);
+    }
+
     function test_actionVisibility() {
         const field = createTemporaryObject(actionField, testCase);
         const plain = createTemporaryObject(plainField, testCase, { y: 150 });

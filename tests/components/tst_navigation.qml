@@ -159,6 +159,61 @@ TestCase {
         verify(buttons[0].activeFocus);
     }
 
+    Component {
+        id: pageTabComponent
+        Q.PageTab { text: "Downloads"; checked: true }
+    }
+
+    function luminance(c) {
+        const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    }
+
+    function contrast(a, b) {
+        const la = luminance(Qt.tint(a, "transparent"));
+        const lb = luminance(Qt.tint(b, "transparent"));
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+    }
+
+    function labelWithText(item, text) {
+        if (item.text === text && item.color !== undefined && item.font !== undefined && item.elide !== undefined)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = labelWithText(item.children[i], text);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    // The texts of the tabs read at 4.5:1 on what is drawn behind them: the label of the
+    // checked tab, of one not checked, and a badge.
+    function test_tabContrast_data() {
+        return [
+            { tag: "checked navigation tab", kind: "bar", index: 0, text: "Home" },
+            { tag: "navigation tab", kind: "bar", index: 1, text: "Search" },
+            { tag: "badge", kind: "bar", index: 2, text: "4" },
+            { tag: "checked page tab", kind: "page", index: 0, text: "Downloads" },
+        ];
+    }
+
+    function test_tabContrast(data) {
+        const owner = data.kind === "bar" ? createTemporaryObject(barComponent, testCase)
+                                          : createTemporaryObject(pageTabComponent, testCase);
+        waitForRendering(owner);
+        const tab = data.kind === "bar" ? tabs(owner)[data.index] : owner;
+        compare(tab.checked, data.index === 0);
+        const label = labelWithText(tab, data.text);
+        verify(label, "no label " + data.text);
+        // Behind the label: a point just beside its text, in the rectangle it stands on.
+        const image = grabImage(tab);
+        const ratio = image.width / tab.width;
+        const beside = label.mapToItem(tab, -2, label.height / 2);
+        const behind = image.pixel(Math.round(beside.x * ratio), Math.round(beside.y * ratio));
+        const value = contrast(label.color, behind);
+        verify(value >= 4.5, "contrast " + value.toFixed(2) + " of " + label.color + " on " + behind);
+    }
+
     function test_maximumContentWidth() {
         const bar = createTemporaryObject(barComponent, testCase, { width: 1200 });
         waitForRendering(bar);

@@ -47,6 +47,23 @@ TestCase {
             Q.Page { title: "Ours" }
         }
     }
+    // Pages with a control each, to follow the Tab chain.
+    Component {
+        id: focusNavigator
+        Q.SwipeNavigator {
+            width: 600
+            height: 400
+            Q.Page { title: "One"; QQC2.Button { objectName: "page0"; text: "Zero" } }
+            Q.Page {
+                title: "Two"
+                Column {
+                    QQC2.Button { objectName: "page1a"; text: "One" }
+                    QQC2.CheckBox { objectName: "page1b"; text: "Also one" }
+                }
+            }
+            Q.Page { title: "Three"; QQC2.Button { objectName: "page2"; text: "Two" } }
+        }
+    }
     Component {
         id: emptyNavigator
         Q.SwipeNavigator { width: 400; height: 300 }
@@ -184,6 +201,80 @@ TestCase {
         compare(navigator.currentIndex, 1);
     }
 
+    function focusName(item) {
+        return !item ? "none" : item.objectName !== "" ? item.objectName : item.text !== undefined ? "tab " + item.text : String(item);
+    }
+
+    // Tab reads the bar and then the page shown, in the order in which they stand; the view
+    // itself and the pages beside the current one are not in the chain.
+    function test_tabOrder_data() {
+        return [
+            { tag: "header, first page", position: QQC2.TabBar.Header, index: 0,
+              chain: ["tab One", "tab Two", "tab Three", "page0"] },
+            { tag: "header, middle page", position: QQC2.TabBar.Header, index: 1,
+              chain: ["tab One", "tab Two", "tab Three", "page1a", "page1b"] },
+            { tag: "header, last page", position: QQC2.TabBar.Header, index: 2,
+              chain: ["tab One", "tab Two", "tab Three", "page2"] },
+            { tag: "footer, middle page", position: QQC2.TabBar.Footer, index: 1,
+              chain: ["page1a", "page1b", "tab One", "tab Two", "tab Three"] },
+            { tag: "footer, last page", position: QQC2.TabBar.Footer, index: 2,
+              chain: ["page2", "tab One", "tab Two", "tab Three"] },
+        ];
+    }
+
+    function test_tabOrder(data) {
+        const navigator = createTemporaryObject(focusNavigator, testCase, { tabBarPosition: data.position });
+        verify(navigator);
+        waitForRendering(navigator);
+        const t = tabs(navigator);
+        // Chosen by its tab, as a user would, once the page is in place.
+        mouseClick(t[data.index]);
+        compare(navigator.currentIndex, data.index);
+        tryVerify(() => navigator.pages[data.index].mapToItem(navigator, 0, 0).x === 0);
+        const first = data.chain[0].startsWith("tab ") ? t.find(tab => "tab " + tab.text === data.chain[0])
+                                                      : findChild(navigator, data.chain[0]);
+        activate(first);
+        const window = testCase.Window.window;
+        const seen = [focusName(window.activeFocusItem)];
+        for (let i = 0; i < data.chain.length; ++i) {
+            keyClick(Qt.Key_Tab);
+            seen.push(focusName(window.activeFocusItem));
+        }
+        // Round the chain and back to its start.
+        compare(seen, data.chain.concat([data.chain[0]]));
+        // Backtab walks it back.
+        const back = [];
+        for (let i = 0; i < data.chain.length; ++i) {
+            keyClick(Qt.Key_Backtab);
+            back.push(focusName(window.activeFocusItem));
+        }
+        compare(back, data.chain.slice().reverse());
+    }
+
+    // A page sliding in shows before it is current; at rest only the current one takes focus.
+    function test_pagesBesideHidden() {
+        const navigator = createTemporaryObject(focusNavigator, testCase);
+        waitForRendering(navigator);
+        const buttons = ["page0", "page1a", "page2"].map(name => findChild(navigator, name));
+        compare(buttons.map(b => b.visible), [true, false, false]);
+        navigator.currentIndex = 2;
+        tryVerify(() => navigator.pages[2].mapToItem(navigator, 0, 0).x === 0);
+        compare(buttons.map(b => b.visible), [false, false, true]);
+        // Halfway through a drag back, both pages that show are visible.
+        const y = navigator.height / 2;
+        let x = navigator.width * 0.2;
+        mousePress(navigator, x, y);
+        for (let i = 0; i < 8; ++i) {
+            x += navigator.width * 0.05;
+            mouseMove(navigator, x, y, 10);
+        }
+        tryVerify(() => buttons[1].visible && buttons[2].visible);
+        verify(!buttons[0].visible);
+        mouseRelease(navigator, x, y);
+        tryVerify(() => navigator.pages[navigator.currentIndex].mapToItem(navigator, 0, 0).x === 0);
+        tryVerify(() => buttons.filter(b => b.visible).length === 1);
+    }
+
     function test_bigTabs() {
         const navigator = createNavigator();
         verify(!navigator.big);
@@ -194,6 +285,44 @@ TestCase {
         verify(navigator.big);
         verify(tabs(navigator)[0].vertical);
         verify(tabs(navigator)[0].height > narrowHeight);
+    }
+
+    function findLabel(item, text) {
+        if (item.text === text && item.elide !== undefined)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findLabel(item.children[i], text);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    // Tabs share the bar's width: a tab wider than its content shows it in its middle,
+    // its title under its icon in big tabs.
+    function test_tabContentCentred_data() {
+        return [
+            { tag: "small", width: 600, rtl: false },
+            { tag: "big", width: Q.Units.gridUnit * 60, rtl: false },
+            { tag: "big, right to left", width: Q.Units.gridUnit * 60, rtl: true },
+        ];
+    }
+
+    function test_tabContentCentred(data) {
+        const navigator = createNavigator({ width: data.width });
+        navigator.LayoutMirroring.enabled = data.rtl;
+        navigator.LayoutMirroring.childrenInherit = true;
+        waitForRendering(navigator);
+        for (const tab of tabs(navigator)) {
+            const label = findLabel(tab, tab.text);
+            const centre = label.mapToItem(tab, label.width / 2, 0).x;
+            if (data.width > 600)
+                fuzzyCompare(centre, tab.width / 2, 1.5);
+            // A small tab has its icon before and its marker after its title: the row is centred.
+            const row = label.parent;
+            fuzzyCompare(row.mapToItem(tab, row.width / 2, 0).x, tab.width / 2, 1);
+            verify(tab.width > row.width, tab.text + " is wider than its content");
+        }
     }
 
     function test_layers() {

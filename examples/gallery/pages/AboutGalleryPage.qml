@@ -116,11 +116,7 @@ Q.AboutPage {
     Component {
         id: aboutPage
         Q.AboutPage {
-            // The settings window while it is open. (The page's only item is its information: the
-    // window is made and destroyed from this component instead of standing in a Loader.)
-    property Window settingsWindow: null
-
-    aboutData: page.galleryAbout
+            aboutData: page.galleryAbout
         }
     }
 }
