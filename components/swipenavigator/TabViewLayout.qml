@@ -41,14 +41,20 @@ Item {
     implicitWidth: Math.max(root.bar ? root.bar.implicitWidth : 0, root.contentItem ? root.contentItem.implicitWidth : 0)
     implicitHeight: (root.bar ? root.bar.implicitHeight : 0) + (root.contentItem ? root.contentItem.implicitHeight : 0)
 
-    // Tab follows the order of the children: the bar comes first above the content, last below it.
-    // (Later, once the bindings below have moved a new item in.)
-    onBarChanged: Qt.callLater(__p.orderFocusChain)
-    onContentItemChanged: Qt.callLater(__p.orderFocusChain)
-    onPositionChanged: __p.orderFocusChain()
-    Component.onCompleted: __p.orderFocusChain()
+    // Tab follows the order of the children: the bar stands in the slot before the content
+    // above it, in the one after the content below it. The slots cover the layout, so the
+    // coordinates below are the layout's own.
+    Item { id: headSlot; anchors.fill: root }
+    Item { id: contentSlot; anchors.fill: root }
+    Item { id: footSlot; anchors.fill: root }
 
-    Binding { target: root.bar; property: "parent"; value: root; when: root.bar !== null; restoreMode: Binding.RestoreBindingOrValue }
+    Binding {
+        target: root.bar
+        property: "parent"
+        value: root.position === QQC2.TabBar.Footer ? footSlot : headSlot
+        when: root.bar !== null
+        restoreMode: Binding.RestoreBindingOrValue
+    }
     Binding { target: root.bar; property: "x"; value: 0; when: root.bar !== null; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: root.bar; property: "width"; value: root.width; when: root.bar !== null; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: root.bar; property: "height"; value: root.bar ? root.bar.implicitHeight : 0; when: root.bar !== null; restoreMode: Binding.RestoreBindingOrValue }
@@ -59,7 +65,7 @@ Item {
         when: root.bar !== null
         restoreMode: Binding.RestoreBindingOrValue
     }
-    Binding { target: root.contentItem; property: "parent"; value: root; when: root.contentItem !== null; restoreMode: Binding.RestoreBindingOrValue }
+    Binding { target: root.contentItem; property: "parent"; value: contentSlot; when: root.contentItem !== null; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: root.contentItem; property: "x"; value: 0; when: root.contentItem !== null; restoreMode: Binding.RestoreBindingOrValue }
     Binding { target: root.contentItem; property: "width"; value: root.width; when: root.contentItem !== null; restoreMode: Binding.RestoreBindingOrValue }
     Binding {
@@ -75,21 +81,5 @@ Item {
         value: root.height - (root.bar && root.bar.visible ? root.bar.height : 0)
         when: root.contentItem !== null
         restoreMode: Binding.RestoreBindingOrValue
-    }
-
-    QtObject {
-        id: __p
-        function orderFocusChain() {
-            if (!root.bar || !root.contentItem || root.bar.parent !== root || root.contentItem.parent !== root)
-                return;
-            const barFirst = root.position !== QQC2.TabBar.Footer;
-            const children = Array.prototype.slice.call(root.children);
-            if ((children.indexOf(root.bar) < children.indexOf(root.contentItem)) === barFirst)
-                return;
-            // Moving an item in again puts it last among the children.
-            const last = barFirst ? root.contentItem : root.bar;
-            last.parent = null;
-            last.parent = root;
-        }
     }
 }

@@ -227,7 +227,9 @@ TestCase {
         verify(navigator);
         waitForRendering(navigator);
         const t = tabs(navigator);
-        // Chosen by its tab, as a user would, once the page is in place.
+        // Chosen by its tab, as a user would, once the bar has laid its tabs out side by side.
+        tryVerify(() => t.every((tab, i) => tab.width > 0
+                                && (i === 0 || tab.mapToItem(navigator, 0, 0).x >= t[i - 1].mapToItem(navigator, t[i - 1].width, 0).x - 1)));
         mouseClick(t[data.index]);
         compare(navigator.currentIndex, data.index);
         tryVerify(() => navigator.pages[data.index].mapToItem(navigator, 0, 0).x === 0);
