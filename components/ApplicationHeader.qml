@@ -170,11 +170,23 @@ AbstractApplicationHeader {
                     id: crumb
                     readonly property Item page: root.pageRow.get(index)
                     height: breadcrumbs.height
-                    implicitWidth: crumbRow.implicitWidth
+                    implicitWidth: crumbRow.implicitWidth + crumb.leftPadding + crumb.rightPadding
+                    // Room for the focus frame around the arrow and the title.
+                    horizontalPadding: Q.Units.smallSpacing
                     focusPolicy: Qt.TabFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: crumb.page !== null && crumb.page.title ? crumb.page.title : ""
                     onClicked: root.pageRow.currentIndex = index
+                    background: Rectangle {
+                        color: crumbHover.hovered ? Qt.rgba(Q.Theme.hoverColor.r, Q.Theme.hoverColor.g, Q.Theme.hoverColor.b, 0.2) : "transparent"
+                        radius: Q.Units.smallSpacing
+                        border.width: crumb.visualFocus ? 2 : 0
+                        border.color: Q.Theme.focusColor
+                    }
+                    HoverHandler {
+                        id: crumbHover
+                        acceptedDevices: PointerDevice.Mouse
+                    }
                     contentItem: RowLayout {
                         id: crumbRow
                         spacing: Q.Units.smallSpacing
