@@ -126,23 +126,10 @@ QQC2.Drawer {
     Material.background: Q.Theme.backgroundColor
     Material.accent: Q.Theme.highlightColor
 
-    // A drawer open from the start, or a sidebar, shows at once rather than sliding in.
-    enter: Transition {
-        id: enterTransition
-        // Opened by a drag on the handle, the drawer stays where the pointer holds it.
-        enabled: !__p.handleDragging
-        NumberAnimation {
-            duration: __p.instant ? 0 : Q.Units.longDuration
-            easing.type: Easing.OutCubic
-        }
-    }
-    exit: Transition {
-        id: exitTransition
-        NumberAnimation {
-            duration: Q.Units.longDuration
-            easing.type: Easing.OutCubic
-        }
-    }
+    // A drawer open from the start, or a sidebar, shows at once rather than sliding in; one
+    // opened by a drag on the handle stays where the pointer holds it.
+    enter: __p.handleDragging ? null : __p.enterTransition
+    exit: __p.exitTransition
 
     background: Rectangle {
         Q.Theme.colorSet: root.Q.Theme.colorSet
@@ -234,6 +221,21 @@ QQC2.Drawer {
         }
 
         property bool handleDragging: false
+
+        readonly property Transition enterTransition: Transition {
+            id: enterTransition
+            NumberAnimation {
+                duration: __p.instant ? 0 : Q.Units.longDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        readonly property Transition exitTransition: Transition {
+            id: exitTransition
+            NumberAnimation {
+                duration: Q.Units.longDuration
+                easing.type: Easing.OutCubic
+            }
+        }
 
         // The handle is dragged: the drawer shows as far open as the pointer asks.
         function peek(position) {

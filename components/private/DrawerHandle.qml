@@ -134,6 +134,15 @@ QQC2.AbstractButton {
         }
     }
 
+    // An open modal drawer keeps the release of the pointer from reaching anything outside it,
+    // this handle included; the overlay still tells of every release in the window.
+    Connections {
+        target: drag.active ? root.overlay : null
+        function onReleased() {
+            root.dragFinished();
+        }
+    }
+
     QtObject {
         id: __p
         readonly property bool vertical: root.drawer !== null && (root.drawer.edge === Qt.LeftEdge || root.drawer.edge === Qt.RightEdge)
