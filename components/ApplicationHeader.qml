@@ -191,6 +191,7 @@ AbstractApplicationHeader {
                         id: crumbRow
                         spacing: Q.Units.smallSpacing
                         Q.Icon {
+                            objectName: "crumbSeparator"
                             visible: index > 0
                             implicitWidth: Q.Units.iconSizes.small
                             implicitHeight: Q.Units.iconSizes.small
@@ -198,6 +199,7 @@ AbstractApplicationHeader {
                             color: Q.Theme.textColor
                         }
                         PageTitle {
+                            objectName: "crumbTitle"
                             page: crumb.page
                             current: crumb.page === root.pageRow.currentItem
                             opacity: current ? 1 : 0.7
