@@ -5,8 +5,9 @@ import org.vesk.quillora 2.20 as Q
 
 // One row of a drawer's menu: the action's icon and label, an arrow when it opens a sub-level,
 // marked while the action is checked (a light tint of the highlight colour under the normal
-// text, which stays readable, and a solid bar at the leading edge). Collapsed it shows the icon alone, with the label as
-// a tool tip. With back set it is the row that returns to the parent level.
+// text, which stays readable, and a solid bar at the leading edge). Collapsed it shows the icon
+// alone, with the label as a tool tip. With back set it is the row that returns to the parent
+// level.
 QQC2.ItemDelegate {
     id: root
 
