@@ -1021,10 +1021,13 @@ TestCase {
             { tag: "right to left, past half way", to: 0.75, opens: true, rtl: true, startOpen: false },
             { tag: "an open drawer pushed back closes", to: 0.2, opens: false, rtl: false, startOpen: true },
             { tag: "an open drawer pulled a little stays", to: 0.8, opens: true, rtl: false, startOpen: true },
+            { tag: "mouse, past half way", to: 0.75, opens: true, rtl: false, startOpen: false, mouse: true },
+            { tag: "mouse, short of half way", to: 0.3, opens: false, rtl: false, startOpen: false, mouse: true },
         ];
     }
 
-    // A finger on the handle pulls the drawer along; let go, it opens past half way, else closes.
+    // A finger (or the mouse) on the handle pulls the drawer along; let go, it opens past half
+    // way, else closes.
     function test_handleDrag(data) {
         const window = createWindow();
         window.contentItem.LayoutMirroring.enabled = data.rtl;
@@ -1037,11 +1040,20 @@ TestCase {
         const sign = data.rtl ? -1 : 1;
         const start = handle.mapToItem(window.contentItem, handle.width / 2, handle.height / 2);
         const distance = (data.to - drawer.position) * drawer.width;
-        const sequence = touchEvent(window.contentItem);
-        sequence.press(0, window.contentItem, start.x, start.y).commit();
+        const sequence = data.mouse ? null : touchEvent(window.contentItem);
+        const at = function(fraction) { return start.x + sign * distance * fraction; };
+        if (data.mouse) {
+            mousePress(window.contentItem, start.x, start.y);
+        } else {
+            sequence.press(0, window.contentItem, start.x, start.y).commit();
+        }
         const steps = 20;
         for (let i = 1; i <= steps; ++i) {
-            sequence.move(0, window.contentItem, start.x + sign * distance * i / steps, start.y).commit();
+            if (data.mouse) {
+                mouseMove(window.contentItem, at(i / steps), start.y, -1, Qt.LeftButton);
+            } else {
+                sequence.move(0, window.contentItem, at(i / steps), start.y).commit();
+            }
             wait(10);
         }
         // The drawer is where the finger holds it, and the handle went with it.
@@ -1053,7 +1065,11 @@ TestCase {
             const held = handle.mapToItem(window.contentItem, handle.width / 2, handle.height / 2);
             verify(Math.abs(held.x - (start.x + sign * distance)) < Q.Units.gridUnit, "the handle follows: " + held.x);
         }
-        sequence.release(0, window.contentItem, start.x + sign * distance, start.y).commit();
+        if (data.mouse) {
+            mouseRelease(window.contentItem, at(1), start.y);
+        } else {
+            sequence.release(0, window.contentItem, at(1), start.y).commit();
+        }
         if (data.opens) {
             tryCompare(drawer, "position", 1);
             tryCompare(drawer, "opened", true);
