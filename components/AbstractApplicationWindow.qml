@@ -17,6 +17,12 @@ import "private" as P
     \l applicationWindow() returns the window from anywhere in the application. Use
     \l ApplicationWindow for a window with a \l PageRow.
 
+    Alt+Left, the Back key and the mouse back button go back (closing an open modal drawer
+    first, then asking the page stack), Alt+Right, the Forward key and the forward button go
+    forward. While a modal drawer or popup is open, Qt Quick Controls keep the window's shortcuts
+    and the pointer away from everything outside it, so Alt+Left and the mouse back button do
+    nothing then: Escape and the Back key close the drawer.
+
     \code
     Q.AbstractApplicationWindow {
         globalDrawer: Q.GlobalDrawer { actions: [ Q.Action { text: qsTr("Settings") } ] }

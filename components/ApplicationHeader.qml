@@ -170,15 +170,28 @@ AbstractApplicationHeader {
                     id: crumb
                     readonly property Item page: root.pageRow.get(index)
                     height: breadcrumbs.height
-                    implicitWidth: crumbRow.implicitWidth
+                    implicitWidth: crumbRow.implicitWidth + crumb.leftPadding + crumb.rightPadding
+                    // Room for the focus frame around the arrow and the title.
+                    horizontalPadding: Q.Units.smallSpacing
                     focusPolicy: Qt.TabFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: crumb.page !== null && crumb.page.title ? crumb.page.title : ""
                     onClicked: root.pageRow.currentIndex = index
+                    background: Rectangle {
+                        color: crumbHover.hovered ? Qt.rgba(Q.Theme.hoverColor.r, Q.Theme.hoverColor.g, Q.Theme.hoverColor.b, 0.2) : "transparent"
+                        radius: Q.Units.smallSpacing
+                        border.width: crumb.visualFocus ? 2 : 0
+                        border.color: Q.Theme.focusColor
+                    }
+                    HoverHandler {
+                        id: crumbHover
+                        acceptedDevices: PointerDevice.Mouse
+                    }
                     contentItem: RowLayout {
                         id: crumbRow
                         spacing: Q.Units.smallSpacing
                         Q.Icon {
+                            objectName: "crumbSeparator"
                             visible: index > 0
                             implicitWidth: Q.Units.iconSizes.small
                             implicitHeight: Q.Units.iconSizes.small
@@ -186,6 +199,7 @@ AbstractApplicationHeader {
                             color: Q.Theme.textColor
                         }
                         PageTitle {
+                            objectName: "crumbTitle"
                             page: crumb.page
                             current: crumb.page === root.pageRow.currentItem
                             opacity: current ? 1 : 0.7

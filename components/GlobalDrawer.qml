@@ -14,7 +14,9 @@ import "private" as P
     The drawer shows a banner (\l title, \l titleIcon, \l bannerImageSource), \l topContent, one
     row per action of \l actions and, below them, its \l content. An action with sub-actions opens
     a level of its own with a row that leads back; any other action triggers, closes a modal
-    drawer and, with \l resetMenuOnTriggered, returns the menu to the top level.
+    drawer and, with \l resetMenuOnTriggered, returns the menu to the top level. The row of a
+    checked action (the current page, say) is scrolled into view when the drawer opens and when
+    the action becomes checked; a modal drawer gives it the keyboard focus.
 
     On a narrow window it is a modal drawer that opens by a swipe from the edge, by its handle or
     from code. On a wide one, \c {modal: false} makes it a sidebar that stays open beside the
@@ -225,9 +227,12 @@ OverlayDrawer {
     }
 
     onOpened: {
+        // The keyboard lands on the current entry, as in a list with a current item.
         if (root.modal) {
-            menu.focusFirst();
+            menu.focusChecked();
         }
+        // Once the rows have their places.
+        Qt.callLater(menu.showChecked);
     }
 
     Component {

@@ -12,7 +12,8 @@ import "private" as P
     \brief A drawer that slides in over the window, with a grab handle while it is modal.
 
     OverlayDrawer is the base of GlobalDrawer and ContextDrawer. It opens by an edge swipe, by
-    its handle, or from code (\l drawerOpen, \c open(), \c close()). While modal it dims the
+    its handle (a tap, or a drag that pulls the drawer along and opens it when let go past half
+    way), or from code (\l drawerOpen, \c open(), \c close()). While modal it dims the
     window, shows a round handle at its outer edge and takes the keyboard focus; with
     \c {modal: false} it stays open beside the content as a sidebar, and a collapsible one can
     shrink to \l collapsedSize.
@@ -81,7 +82,7 @@ QQC2.Drawer {
         \readonly
         Whether the drawer is sliding in or out, or changing its collapsed width.
     */
-    readonly property bool animating: enterTransition.running || exitTransition.running || widthAnimation.running
+    readonly property bool animating: enterTransition.running || exitTransition.running || widthAnimation.running || settleAnimation.running
 
     /*!
         \qmlproperty bool OverlayDrawer::collapsible
@@ -125,21 +126,10 @@ QQC2.Drawer {
     Material.background: Q.Theme.backgroundColor
     Material.accent: Q.Theme.highlightColor
 
-    // A drawer open from the start, or a sidebar, shows at once rather than sliding in.
-    enter: Transition {
-        id: enterTransition
-        NumberAnimation {
-            duration: __p.instant ? 0 : Q.Units.longDuration
-            easing.type: Easing.OutCubic
-        }
-    }
-    exit: Transition {
-        id: exitTransition
-        NumberAnimation {
-            duration: Q.Units.longDuration
-            easing.type: Easing.OutCubic
-        }
-    }
+    // A drawer open from the start, or a sidebar, shows at once rather than sliding in; one
+    // opened by a drag on the handle stays where the pointer holds it.
+    enter: __p.handleDragging ? null : __p.enterTransition
+    exit: __p.exitTransition
 
     background: Rectangle {
         Q.Theme.colorSet: root.Q.Theme.colorSet
@@ -197,6 +187,15 @@ QQC2.Drawer {
         duration: Q.Units.longDuration
         easing.type: Easing.InOutQuad
     }
+    // Where a drag on the handle lets go of the drawer, it slides the rest of the way open.
+    NumberAnimation {
+        id: settleAnimation
+        target: root
+        property: "position"
+        to: 1
+        duration: Q.Units.shortDuration
+        easing.type: Easing.OutCubic
+    }
     onCollapsedChanged: __p.animateCollapse()
     onCollapsibleChanged: __p.animateCollapse()
 
@@ -221,6 +220,51 @@ QQC2.Drawer {
             widthAnimation.restart();
         }
 
+        property bool handleDragging: false
+
+        readonly property Transition enterTransition: Transition {
+            id: enterTransition
+            NumberAnimation {
+                duration: __p.instant ? 0 : Q.Units.longDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        readonly property Transition exitTransition: Transition {
+            id: exitTransition
+            NumberAnimation {
+                duration: Q.Units.longDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        // The handle is dragged: the drawer shows as far open as the pointer asks.
+        function peek(position) {
+            const clamped = Math.max(0, Math.min(1, position));
+            settleAnimation.stop();
+            if (!root.visible) {
+                if (clamped <= 0) {
+                    return;
+                }
+                __p.handleDragging = true;
+                root.open();
+            }
+            __p.handleDragging = true;
+            root.position = clamped;
+        }
+
+        // The handle is let go: past half way the drawer opens, else it closes.
+        function endPeek() {
+            if (!__p.handleDragging) {
+                return;
+            }
+            __p.handleDragging = false;
+            if (root.position > 0.5) {
+                settleAnimation.restart();
+            } else {
+                root.close();
+            }
+        }
+
         function follow(open) {
             __p.following = true;
             root.drawerOpen = open;
@@ -241,6 +285,8 @@ QQC2.Drawer {
             active: root.handleVisible
             sourceComponent: P.DrawerHandle {
                 drawer: root
+                onDragged: position => __p.peek(position)
+                onDragFinished: __p.endPeek()
             }
         }
     }

@@ -1,9 +1,16 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15 as QQC2
 
 // Back and forward navigation of an application window or item: Alt+Left, the Back key and
 // the mouse back button go back, Alt+Right, the Forward key and the forward button forward.
 // (Escape is the page stack's own: it goes back only when nothing on the page used the key.)
+//
+// The mouse buttons are taken here, above everything, so that a column view below does not also
+// step back on its own without asking the page. The item is no control: it covers the window
+// and names itself for a screen reader as the group that says how to go back and forward.
+//
+// Known limitation: while a modal drawer or popup is open, Qt Quick Controls keep the window's
+// shortcuts and its pointer events from reaching items outside the popup, so Alt+Left and the
+// mouse back button do nothing then; Escape and the Back key close the popup itself.
 MouseArea {
     id: root
 
@@ -36,6 +43,10 @@ MouseArea {
         else
             root.goForward();
     }
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Page navigation")
+    Accessible.description: qsTr("Alt+Left goes back, Alt+Right goes forward")
 
     Shortcut {
         sequences: ["Alt+Left", "Back"]

@@ -4,8 +4,10 @@ import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
 // One row of a drawer's menu: the action's icon and label, an arrow when it opens a sub-level,
-// highlighted while the action is checked. Collapsed it shows the icon alone, with the label as
-// a tool tip. With back set it is the row that returns to the parent level.
+// marked while the action is checked (a light tint of the highlight colour under the normal
+// text, which stays readable, and a solid bar at the leading edge). Collapsed it shows the icon
+// alone, with the label as a tool tip. With back set it is the row that returns to the parent
+// level.
 QQC2.ItemDelegate {
     id: root
 
@@ -37,14 +39,16 @@ QQC2.ItemDelegate {
     bottomPadding: root.topPadding
     spacing: Q.Units.largeSpacing
 
-    text: root.back ? qsTr("Back") : root.menuAction && root.menuAction.text !== undefined ? root.menuAction.text : ""
+    // Free of "&", so that Qt Quick Controls grabs no Alt shortcut of its own beside the one
+    // MnemonicData reserves for the row.
+    text: __p.label.replace(/&(?!&)/g, "")
     enabled: root.back || (root.menuAction !== null && root.menuAction.enabled !== false && !root.separator)
     highlighted: !root.back && root.menuAction !== null && root.menuAction.checked === true
     focusPolicy: root.separator ? Qt.NoFocus : Qt.StrongFocus
 
     Q.MnemonicData.enabled: root.mnemonicsEnabled && root.enabled && root.visible && !root.collapsed
     Q.MnemonicData.controlType: Q.MnemonicData.MenuItem
-    Q.MnemonicData.label: root.text
+    Q.MnemonicData.label: __p.label
 
     Accessible.role: Accessible.MenuItem
     Accessible.name: root.Q.MnemonicData.mnemonicLabel
@@ -90,7 +94,7 @@ QQC2.ItemDelegate {
             }
             visible: !root.separator && (root.collapsed || iconSource !== "")
             source: iconSource !== "" ? iconSource : "unknown"
-            color: root.highlighted ? Q.Theme.highlightedTextColor : Q.Theme.textColor
+            color: Q.Theme.textColor
             Layout.preferredWidth: Q.Units.iconSizes.smallMedium
             Layout.preferredHeight: Q.Units.iconSizes.smallMedium
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
@@ -104,7 +108,7 @@ QQC2.ItemDelegate {
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
-            color: root.highlighted ? Q.Theme.highlightedTextColor : Q.Theme.textColor
+            color: Q.Theme.textColor
             font.bold: root.back
             Layout.fillWidth: true
             Accessible.ignored: true
@@ -112,7 +116,7 @@ QQC2.ItemDelegate {
         Q.Icon {
             visible: root.hasChildren && !root.collapsed
             source: root.mirrored ? "go-previous" : "go-next"
-            color: root.highlighted ? Q.Theme.highlightedTextColor : Q.Theme.textColor
+            color: Q.Theme.textColor
             Layout.preferredWidth: Q.Units.iconSizes.small
             Layout.preferredHeight: Q.Units.iconSizes.small
         }
@@ -122,7 +126,7 @@ QQC2.ItemDelegate {
         visible: !root.separator
         color: {
             if (root.highlighted) {
-                return Q.Theme.highlightColor;
+                return Q.ColorUtils.tintWithAlpha(Q.Theme.backgroundColor, Q.Theme.highlightColor, root.down ? 0.4 : 0.3);
             }
             if (root.down) {
                 return Qt.rgba(Q.Theme.highlightColor.r, Q.Theme.highlightColor.g, Q.Theme.highlightColor.b, 0.3);
@@ -132,8 +136,18 @@ QQC2.ItemDelegate {
             }
             return "transparent";
         }
-        border.width: root.visualFocus ? 1 : 0
+        border.width: root.visualFocus ? 2 : 0
         border.color: Q.Theme.focusColor
+
+        // The checked row's mark at the leading edge.
+        Rectangle {
+            objectName: "currentIndicator"
+            visible: root.highlighted
+            x: root.mirrored ? parent.width - width : 0
+            width: Q.Units.smallSpacing
+            height: parent.height
+            color: Q.Theme.highlightColor
+        }
     }
 
     HoverHandler {
@@ -145,5 +159,10 @@ QQC2.ItemDelegate {
         sequence: root.Q.MnemonicData.sequence
         enabled: root.Q.MnemonicData.enabled
         onActivated: root.activated()
+    }
+
+    QtObject {
+        id: __p
+        readonly property string label: root.back ? qsTr("Back") : root.menuAction && root.menuAction.text !== undefined ? root.menuAction.text : ""
     }
 }

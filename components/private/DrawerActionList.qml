@@ -43,6 +43,24 @@ ColumnLayout {
         }
     }
 
+    // Scrolls the row of the checked action (such as the current page's) into view.
+    function showChecked() {
+        const row = __p.checkedRow();
+        if (row) {
+            __p.scrollTo(row);
+        }
+    }
+
+    // Gives the keyboard focus to the row of the checked action, else to the first row.
+    function focusChecked() {
+        const row = __p.checkedRow();
+        if (row) {
+            row.forceActiveFocus(Qt.OtherFocusReason);
+        } else {
+            root.focusFirst();
+        }
+    }
+
     // Gives the keyboard focus to the first row: the back row in a sub-level.
     function focusFirst() {
         const first = backRow.item ? backRow.item : rows.itemAt(0);
@@ -86,6 +104,12 @@ ColumnLayout {
             onActivated: __p.activate(modelData, hasChildren)
             onBackRequested: root.back()
             onActiveFocusChanged: __p.ensureVisible(row)
+            // An action checked from elsewhere (the application went to another page) shows its row.
+            onHighlightedChanged: {
+                if (row.highlighted) {
+                    __p.scrollTo(row);
+                }
+            }
         }
     }
 
@@ -148,9 +172,25 @@ ColumnLayout {
             }
         }
 
+        function checkedRow() {
+            for (let i = 0; i < rows.count; ++i) {
+                const row = rows.itemAt(i);
+                if (row && row.highlighted && row.visible) {
+                    return row;
+                }
+            }
+            return null;
+        }
+
         function ensureVisible(row) {
+            if (row.activeFocus) {
+                __p.scrollTo(row);
+            }
+        }
+
+        function scrollTo(row) {
             const flickable = root.flickable;
-            if (!row.activeFocus || !flickable) {
+            if (!flickable || !row.visible) {
                 return;
             }
             const top = row.mapToItem(flickable.contentItem, 0, 0).y;

@@ -6,11 +6,19 @@ import org.vesk.quillora 2.20 as Q
 // the drawer, another closes it. It lives in the window's overlay, beside the drawer, so that it
 // stays visible while the drawer is closed, and follows the drawer's edge as it slides. Its
 // position is in the overlay's coordinates: the Loader that holds it sits at the overlay's origin.
+// A finger or the mouse that drags the handle pulls the drawer along; the drawer decides on
+// release whether it opens or closes.
 QQC2.AbstractButton {
     id: root
 
     // The OverlayDrawer this handle opens and closes.
     property QtObject drawer: null
+
+    // While the handle is dragged: the drawer's position (0 closed, 1 open) that the pointer
+    // asks for, not clamped.
+    signal dragged(real position)
+    // The drag ended (released or taken away).
+    signal dragFinished()
 
     readonly property Item overlay: root.drawer ? root.drawer.parent : null
 
@@ -84,5 +92,60 @@ QQC2.AbstractButton {
     HoverHandler {
         id: mouseHover
         acceptedDevices: PointerDevice.Mouse
+    }
+
+    // Takes the pointer from the button once it moves past the drag threshold, so a drag does
+    // not also click. Without a target it moves nothing itself: the handle follows the drawer.
+    DragHandler {
+        id: drag
+        target: null
+        xAxis.enabled: __p.vertical
+        yAxis.enabled: !__p.vertical
+        onActiveChanged: {
+            if (drag.active) {
+                __p.startPosition = root.drawer.position;
+            } else {
+                root.dragFinished();
+            }
+        }
+        onTranslationChanged: {
+            if (!drag.active || !root.drawer) {
+                return;
+            }
+            let along = 0;
+            switch (root.drawer.edge) {
+            case Qt.LeftEdge:
+                along = drag.translation.x;
+                break;
+            case Qt.RightEdge:
+                along = -drag.translation.x;
+                break;
+            case Qt.TopEdge:
+                along = drag.translation.y;
+                break;
+            default:
+                along = -drag.translation.y;
+                break;
+            }
+            const extent = __p.vertical ? root.drawer.width : root.drawer.height;
+            if (extent > 0) {
+                root.dragged(__p.startPosition + along / extent);
+            }
+        }
+    }
+
+    // An open modal drawer keeps the release of the pointer from reaching anything outside it,
+    // this handle included; the overlay still tells of every release in the window.
+    Connections {
+        target: drag.active ? root.overlay : null
+        function onReleased() {
+            root.dragFinished();
+        }
+    }
+
+    QtObject {
+        id: __p
+        readonly property bool vertical: root.drawer !== null && (root.drawer.edge === Qt.LeftEdge || root.drawer.edge === Qt.RightEdge)
+        property real startPosition: 0
     }
 }

@@ -61,11 +61,22 @@ Item {
             radius: width / 2
             color: button.down ? Qt.darker(Q.Theme.backgroundColor, 1.2)
                                : buttonHover.hovered ? Qt.lighter(Q.Theme.backgroundColor, 1.1) : Q.Theme.backgroundColor
-            border.width: button.visualFocus ? 2 : 0
-            border.color: Q.Theme.focusColor
             shadow.size: button.down ? Q.Units.smallSpacing : Q.Units.largeSpacing
             shadow.yOffset: Q.Units.smallSpacing / 2
             shadow.color: Qt.rgba(0, 0, 0, 0.3)
+
+            // The focus ring lies outside the button, in the page's focus colour: a frame drawn
+            // on the main button in its own colours would vanish into the highlight colour.
+            Rectangle {
+                objectName: "focusRing"
+                visible: button.visualFocus
+                anchors.fill: parent
+                anchors.margins: -3
+                radius: width / 2
+                color: "transparent"
+                border.width: 2
+                border.color: root.Q.Theme.focusColor
+            }
         }
         contentItem: Item {
             Q.Icon {

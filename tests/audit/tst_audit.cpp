@@ -83,18 +83,6 @@ const Exception exceptions[] = {
     {"mnemonics|scrolling", "outside", "reaches outside GalleryPage ", "/400/",
      "to fix: the page lays out at its own width, wider than a 400 px window, and neither scrolls nor narrows"},
 
-    // To fix: the application shell (being written).
-    {"*", "contrast", "\\(DrawerActionDelegate\\.qml\\)", ".*",
-     "to fix: the current row of the drawer's action list writes light text on Theme's highlight colour (2.75:1)"},
-    {"*", "keyboard",
-     "^(DrawerActionDelegate #row .*\\(DrawerActionList\\.qml\\)|FloatingButton #mainButton .*\\(FloatingActionButtons\\.qml\\)).*does not "
-     "show",
-     ".*", "to fix: the drawer's action rows and the floating main button show no focus in some styles"},
-    {"*", "names", "^BackNavigation #backNavigation .*\\(AbstractApplicationWindow\\.qml\\)", ".*",
-     "to fix: the window's back-navigation item takes input but has no accessible role"},
-    {"*", "keyboard", "^AbstractButton #crumb .*\\(ApplicationHeader\\.qml\\).*does not show that it has focus", ".*",
-     "to fix: the breadcrumb of ApplicationHeader does not show keyboard focus"},
-
     // To fix: cards, list items and content components (being written).
     {"cards", "keyboard", "^ActionButton \"Open\" \\(ActionToolBar\\.qml\\).*which it reads before", ".*",
      "to fix: CardsListView reuses its delegates, which keep their place in the focus chain wherever the view moves them"},
@@ -108,7 +96,6 @@ const Exception exceptions[] = {
      "to fix: the list items and the lists page are being written: the lists take focus without a name, swipe list items have "
      "no name and trap Tab, list items and tabs show no focus in some styles, and subtitles are 3.5:1"},
 
-    {"shell", "keyboard", "\\(FloatingActionButtons\\.qml\\)", ".*", "to fix: the floating main button shows no focus in some styles"},
 
     // To fix: warnings (the rule "warning" matches the message).
     {"lists", "warning", "ListsPage\\.qml:[0-9:]+ QML SwipeListItem: Binding loop detected for property \"implicitHeight\"", ".*",

@@ -872,4 +872,254 @@ TestCase {
         pressEscape(window);
         compare(split.open, false);
     }
+
+    // --- Readability, focus and scrolling of the rows ---
+
+    function luminance(c) {
+        const f = function(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b);
+    }
+    function contrast(a, b) {
+        const la = luminance(a);
+        const lb = luminance(b);
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+    }
+    // A colour with alpha laid over an opaque one.
+    function over(top, below) {
+        return Qt.rgba(top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
+                       top.b * top.a + below.b * (1 - top.a), 1);
+    }
+
+    function test_checkedRow_data() {
+        return [
+            { tag: "narrow, modal", width: testCase.narrowWidth, modal: true, rtl: false },
+            { tag: "wide sidebar", width: testCase.wideWidth, modal: false, rtl: false },
+            { tag: "wide sidebar, right to left", width: testCase.wideWidth, modal: false, rtl: true },
+        ];
+    }
+
+    // The checked row keeps the drawer's text colour on a light tint of the highlight colour,
+    // readable at 4.5:1, and shows its state by a bar in the highlight colour at its leading edge.
+    function test_checkedRow(data) {
+        const window = createWindow({ width: data.width });
+        window.contentItem.LayoutMirroring.enabled = data.rtl;
+        const drawer = createDrawer(globalDrawerComponent, window, { modal: data.modal });
+        drawer.actions[3].checked = true;
+        openFromCode(drawer);
+        const checked = row(drawer, "Settings");
+        verify(checked.highlighted);
+        const plain = row(drawer, "New");
+        const drawerColour = drawer.background.color;
+        const checkedBackground = over(checked.background.color, drawerColour);
+        verify(!Qt.colorEqual(checkedBackground, over(plain.background.color, drawerColour)), "the checked row stands out");
+        const label = checked.contentItem.children[2];
+        compare(label.color, drawer.Q.Theme.textColor);
+        const ratio = contrast(label.color, checkedBackground);
+        verify(ratio >= 4.5, "text " + label.color + " on " + checkedBackground + ": " + ratio.toFixed(2) + ":1");
+        const bar = findChild(checked.background, "currentIndicator");
+        verify(bar && bar.visible);
+        compare(bar.color, drawer.Q.Theme.highlightColor);
+        verify(bar.width > 0 && bar.height === checked.height);
+        const barX = bar.mapToItem(checked, 0, 0).x;
+        compare(data.rtl ? barX + bar.width : barX, data.rtl ? checked.width : 0, "at the leading edge");
+        compare(findChild(plain.background, "currentIndicator").visible, false);
+    }
+
+    function test_rowShowsFocus_data() {
+        return [
+            { tag: "plain row", checked: false },
+            { tag: "checked row", checked: true },
+        ];
+    }
+
+    // Tab onto a row changes how it looks, whether it is checked or not.
+    function test_rowShowsFocus(data) {
+        const window = createWindow();
+        const drawer = createDrawer(globalDrawerComponent, window);
+        drawer.actions[1].checked = data.checked;
+        openFromCode(drawer);
+        const target = row(drawer, "Share");
+        if (target.activeFocus) {
+            row(drawer, "New").forceActiveFocus(Qt.OtherFocusReason);
+        }
+        waitForRendering(window.contentItem);
+        // The whole window, then the row's pixels: the row may lie in the overlay.
+        const before = grabImage(window.contentItem);
+        keyClick(data.checked ? Qt.Key_Backtab : Qt.Key_Tab);
+        // From the checked row (which a modal drawer focuses) Backtab would leave it: go round.
+        for (let i = 0; i < 5 && !target.activeFocus; ++i) {
+            keyClick(Qt.Key_Tab);
+        }
+        verify(target.activeFocus, "Tab reaches the row, not " + window.activeFocusItem);
+        verify(target.visualFocus);
+        waitForRendering(window.contentItem);
+        const after = grabImage(window.contentItem);
+        const rect = target.mapToItem(window.contentItem, 0, 0, target.width, target.height);
+        let changed = 0;
+        for (let y = Math.ceil(rect.y); y < rect.y + rect.height; ++y) {
+            for (let x = Math.ceil(rect.x); x < rect.x + rect.width; ++x) {
+                if (!Qt.colorEqual(before.pixel(x, y), after.pixel(x, y))) {
+                    ++changed;
+                }
+            }
+        }
+        verify(changed >= 4, "the row looks different with the focus (" + changed + " pixels)");
+    }
+
+    Component {
+        id: longDrawerComponent
+        Q.GlobalDrawer {}
+    }
+
+    function test_checkedRowInView_data() {
+        return [
+            { tag: "modal, checked before it opens", modal: true, whileOpen: false },
+            { tag: "sidebar, checked while open", modal: false, whileOpen: true },
+            { tag: "sidebar, checked before it is made", modal: false, whileOpen: false },
+        ];
+    }
+
+    // The row of the checked action (the current page of an application) is scrolled into view,
+    // and a modal drawer gives it the keyboard focus.
+    function test_checkedRowInView(data) {
+        const window = createWindow({ width: data.modal ? testCase.narrowWidth : testCase.wideWidth, height: 300 });
+        const actions = [];
+        for (let i = 0; i < 40; ++i) {
+            actions.push(createTemporaryObject(actionComponent, testCase, { text: "Entry " + i }));
+        }
+        const last = actions[36];
+        if (!data.whileOpen) {
+            last.checked = true;
+        }
+        const drawer = createDrawer(longDrawerComponent, window, { modal: data.modal, actions: actions });
+        if (data.modal) {
+            openFromCode(drawer);
+        } else {
+            tryCompare(drawer, "position", 1);
+        }
+        const target = row(drawer, "Entry 36");
+        const inView = function() {
+            const top = target.mapToItem(drawer.contentItem, 0, 0).y;
+            return top >= 0 && top + target.height <= drawer.contentItem.height + 0.5;
+        };
+        if (data.whileOpen) {
+            verify(!inView(), "the row starts out of view");
+            last.checked = true;
+        }
+        tryVerify(inView, 2000, "the checked row is in view");
+        if (data.modal) {
+            verify(target.activeFocus, "the checked row has the focus, not " + window.activeFocusItem);
+        }
+    }
+
+    // --- Dragging the handle ---
+
+    function test_handleDrag_data() {
+        return [
+            { tag: "past half way opens", to: 0.75, opens: true, rtl: false, startOpen: false },
+            { tag: "short of half way closes", to: 0.3, opens: false, rtl: false, startOpen: false },
+            { tag: "right to left, past half way", to: 0.75, opens: true, rtl: true, startOpen: false },
+            { tag: "an open drawer pushed back closes", to: 0.2, opens: false, rtl: false, startOpen: true },
+            { tag: "an open drawer pulled a little stays", to: 0.8, opens: true, rtl: false, startOpen: true },
+            { tag: "mouse, past half way", to: 0.75, opens: true, rtl: false, startOpen: false, mouse: true },
+            { tag: "mouse, short of half way", to: 0.3, opens: false, rtl: false, startOpen: false, mouse: true },
+        ];
+    }
+
+    // A finger (or the mouse) on the handle pulls the drawer along; let go, it opens past half
+    // way, else closes.
+    function test_handleDrag(data) {
+        const window = createWindow();
+        window.contentItem.LayoutMirroring.enabled = data.rtl;
+        const drawer = createDrawer(globalDrawerComponent, window);
+        if (data.startOpen) {
+            openFromCode(drawer);
+        }
+        const handle = handleOf(drawer);
+        verify(handle);
+        const sign = data.rtl ? -1 : 1;
+        const start = handle.mapToItem(window.contentItem, handle.width / 2, handle.height / 2);
+        const distance = (data.to - drawer.position) * drawer.width;
+        const sequence = data.mouse ? null : touchEvent(window.contentItem);
+        const at = function(fraction) { return start.x + sign * distance * fraction; };
+        if (data.mouse) {
+            mousePress(window.contentItem, start.x, start.y);
+        } else {
+            sequence.press(0, window.contentItem, start.x, start.y).commit();
+        }
+        const steps = 20;
+        for (let i = 1; i <= steps; ++i) {
+            if (data.mouse) {
+                mouseMove(window.contentItem, at(i / steps), start.y, -1, Qt.LeftButton);
+            } else {
+                sequence.move(0, window.contentItem, at(i / steps), start.y).commit();
+            }
+            wait(10);
+        }
+        // The drawer is where the finger holds it, and the handle went with it.
+        verify(Math.abs(drawer.position - data.to) < 0.1, "position " + drawer.position + " for " + data.to);
+        compare(drawer.peeking, true);
+        // (Over an open drawer's dim the drag is Qt's own, which starts only past the drag
+        // threshold: the drawer trails the finger by that much.)
+        if (!data.startOpen) {
+            const held = handle.mapToItem(window.contentItem, handle.width / 2, handle.height / 2);
+            verify(Math.abs(held.x - (start.x + sign * distance)) < Q.Units.gridUnit, "the handle follows: " + held.x);
+        }
+        if (data.mouse) {
+            mouseRelease(window.contentItem, at(1), start.y);
+        } else {
+            sequence.release(0, window.contentItem, at(1), start.y).commit();
+        }
+        if (data.opens) {
+            tryCompare(drawer, "position", 1);
+            tryCompare(drawer, "opened", true);
+            compare(drawer.drawerOpen, true);
+            wait(50);
+            compare(drawer.visible, true, "the drag did not also click the handle");
+        } else {
+            tryCompare(drawer, "visible", false);
+            compare(drawer.position, 0);
+            compare(drawer.drawerOpen, false);
+        }
+        compare(drawer.peeking, false);
+        // The handle still opens and closes with a tap.
+        mouseClick(handle);
+        tryCompare(drawer, "drawerOpen", !data.opens);
+        tryCompare(drawer, "position", data.opens ? 0 : 1);
+        tryCompare(drawer, "animating", false);
+    }
+
+    // --- Mnemonics ---
+
+    Component {
+        id: ampersandDrawerComponent
+        Q.GlobalDrawer {
+            property alias action: settingsAction
+            actions: [
+                Q.Action {
+                    id: settingsAction
+                    property int triggerCount: 0
+                    text: "Se&ttings"
+                    onTriggered: ++triggerCount
+                }
+            ]
+        }
+    }
+
+    // A letter marked with "&" is the row's mnemonic, taken once: the row shows and names
+    // the text without the mark, and Alt+letter triggers the action once.
+    function test_mnemonicMarked() {
+        const window = createWindow();
+        const drawer = createDrawer(ampersandDrawerComponent, window);
+        openFromCode(drawer);
+        const settings = row(drawer, "Settings");
+        compare(settings.Accessible.name, "Settings");
+        keyPress(Qt.Key_Alt);
+        const shown = settings.Q.MnemonicData.richTextLabel;
+        keyRelease(Qt.Key_Alt);
+        verify(shown.indexOf("<u>t</u>") >= 0, shown);
+        keyClick("t", Qt.AltModifier);
+        compare(drawer.action.triggerCount, 1);
+        tryCompare(drawer, "visible", false);
+    }
 }

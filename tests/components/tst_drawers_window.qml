@@ -204,4 +204,74 @@ TestCase {
         tryVerify(function() { return Math.abs(stackLeft()) < 1; });
         compare(window.contextDrawer.interactive, true);
     }
+
+    Component {
+        id: clashingPageComponent
+        Q.Page {
+            id: clashingPage
+            title: "Clash"
+            property var triggered: []
+            contextualActions: [
+                Q.Action { text: "Note"; icon.name: "document-edit"; onTriggered: clashingPage.triggered = clashingPage.triggered.concat(["Note"]) },
+                Q.Action { text: "Shelve"; icon.name: "document-save"; onTriggered: clashingPage.triggered = clashingPage.triggered.concat(["Shelve"]) }
+            ]
+        }
+    }
+
+    // The letters shown underlined while Alt is held, by label, of the drawer's rows and the
+    // header's buttons.
+    function mnemonicLetters(window) {
+        const found = [];
+        const visit = function(item) {
+            if (!item.visible) {
+                return;
+            }
+            const row = item.hasOwnProperty("menuAction") && item.hasOwnProperty("back");
+            const button = item.hasOwnProperty("menuActions") && item.hasOwnProperty("showText");
+            if ((row || button) && item.Q.MnemonicData.enabled) {
+                found.push(item);
+            }
+            for (let i = 0; i < item.children.length; ++i) {
+                visit(item.children[i]);
+            }
+        };
+        visit(window.contentItem);
+        visit(window.overlay);
+        keyPress(Qt.Key_Alt);
+        const letters = found.map(function(item) {
+            const underlined = /<u>(.)<\/u>/.exec(item.Q.MnemonicData.richTextLabel);
+            return { label: item.text, letter: underlined ? underlined[1].toLowerCase() : "" };
+        });
+        keyRelease(Qt.Key_Alt);
+        return letters;
+    }
+
+    // The drawer's rows and the header's buttons of one window never claim the same letter,
+    // even where their labels start alike, and each letter reaches its own control.
+    function test_mnemonicsShared() {
+        const window = createWindow(testCase.wideWidth);
+        tryVerify(function() { return window.wideScreen; });
+        const page = window.pageStack.push(clashingPageComponent);
+        tryVerify(function() { return window.pageStack.currentItem === page; });
+        wait(Q.Units.longDuration + 50);
+        let letters = [];
+        tryVerify(function() {
+            letters = mnemonicLetters(window);
+            const labels = letters.map(function(l) { return l.label; });
+            return ["New", "Share", "Note", "Shelve"].every(function(l) { return labels.indexOf(l) >= 0; });
+        }, 3000, "rows and buttons with letters: " + JSON.stringify(letters));
+        const taken = {};
+        for (const entry of letters) {
+            verify(entry.letter !== "", entry.label + " has a letter");
+            verify(!taken[entry.letter], entry.label + " and " + taken[entry.letter] + " both claim " + entry.letter);
+            taken[entry.letter] = entry.label;
+        }
+        const letterOf = function(label) { return letters.filter(function(l) { return l.label === label; })[0].letter; };
+        keyClick(letterOf("Note"), Qt.AltModifier);
+        keyClick(letterOf("Shelve"), Qt.AltModifier);
+        compare(page.triggered, ["Note", "Shelve"]);
+        keyClick(letterOf("New"), Qt.AltModifier);
+        compare(window.triggered, 1);
+        compare(page.triggered, ["Note", "Shelve"]);
+    }
 }

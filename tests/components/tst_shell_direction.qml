@@ -73,4 +73,34 @@ TestCase {
         const right = sceneX(find(page, "rightActionButton"));
         verify(testCase.rtl ? left > main && main > right : left < main && main < right, [left, main, right].join());
     }
+
+    // The arrow between two breadcrumbs points from the earlier page to the later one, which
+    // lies after it in reading order, and sits between them.
+    function test_breadcrumbArrowMirrored() {
+        const shell = createTemporaryObject(shellComponent, testCase, { width: 500 });
+        const row = shell.pageStack;
+        row.push([pageComponent, { page: pageComponent, properties: { number: 1 } }]);
+        const crumbs = find(shell, "breadcrumbs");
+        verify(crumbs);
+        tryCompare(crumbs, "count", 2);
+        waitForItemPolished(crumbs);
+        const first = crumbs.itemAtIndex(0);
+        const second = crumbs.itemAtIndex(1);
+        verify(first && second);
+        waitForItemPolished(second.contentItem);
+        const arrow = find(second, "crumbSeparator");
+        verify(arrow && arrow.visible);
+        compare(find(first, "crumbSeparator").visible, false, "no arrow before the first crumb");
+        compare(String(arrow.source), testCase.rtl ? "go-previous" : "go-next");
+        const arrowX = sceneX(arrow);
+        const title = find(second, "crumbTitle");
+        verify(title);
+        if (testCase.rtl) {
+            verify(sceneX(first) > sceneX(second), "the first crumb is on the right");
+            verify(arrowX > sceneX(title), "the arrow leads the title: " + arrowX + ", " + sceneX(title));
+        } else {
+            verify(sceneX(first) < sceneX(second), "the first crumb is on the left");
+            verify(arrowX < sceneX(title), "the arrow leads the title: " + arrowX + ", " + sceneX(title));
+        }
+    }
 }

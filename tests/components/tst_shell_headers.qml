@@ -283,4 +283,56 @@ TestCase {
         verify(Array.from(actions.actions).every(a => a !== null && a.text === "Kept"), Array.from(actions.actions).map(a => a && a.text));
         kept.destroy();
     }
+
+    Component {
+        id: floatingPage
+        Q.Page {
+            title: "Floating"
+            actions.main: Q.Action { text: "Compose"; icon.name: "list-add" }
+        }
+    }
+
+    // How many pixels of an item's box (and a 3 px margin for a frame drawn around it) differ
+    // between two grabs of the whole window.
+    function changedPixels(before, after, item) {
+        const root = testCase.Window.window.contentItem;
+        const rect = item.mapToItem(root, -3, -3, item.width + 6, item.height + 6);
+        let changed = 0;
+        for (let y = Math.max(0, Math.ceil(rect.y)); y < Math.min(root.height, rect.y + rect.height); ++y) {
+            for (let x = Math.max(0, Math.ceil(rect.x)); x < Math.min(root.width, rect.x + rect.width); ++x) {
+                if (!Qt.colorEqual(before.pixel(x, y), after.pixel(x, y)))
+                    ++changed;
+            }
+        }
+        return changed;
+    }
+
+    function test_focusShown_data() {
+        return [
+            { tag: "breadcrumb", page: pageComponent, target: bar => find(bar, "breadcrumbs").itemAtIndex(1) },
+            { tag: "floating main button", page: floatingPage, target: (bar, shell) => find(shell.pageStack.currentItem, "mainActionButton") },
+        ];
+    }
+
+    // Tab onto the control changes how it looks.
+    function test_focusShown(data) {
+        const shell = createShell(500);
+        shell.pageStack.push(data.page);
+        wait(Q.Units.longDuration + 50);
+        const bar = header(shell);
+        tryVerify(() => data.target(bar, shell) !== null);
+        const target = data.target(bar, shell);
+        verify(target.visible);
+        const root = testCase.Window.window.contentItem;
+        waitForRendering(root);
+        const before = grabImage(root);
+        for (let i = 0; i < 12 && !target.activeFocus; ++i)
+            keyClick(Qt.Key_Tab);
+        verify(target.activeFocus, "Tab reaches it, not " + testCase.Window.window.activeFocusItem);
+        verify(target.visualFocus);
+        wait(50);
+        waitForRendering(root);
+        const changed = changedPixels(before, grabImage(root), target);
+        verify(changed >= 4, "it looks different with the focus (" + changed + " pixels)");
+    }
 }

@@ -267,4 +267,64 @@ TestCase {
         compare(String(field.palette.text), String(page.Q.Theme.textColor));
         compare(String(shell.palette.window), String(shell.Q.Theme.backgroundColor));
     }
+
+    Component {
+        id: buttonPageComponent
+        Q.Page {
+            id: reachPage
+            title: "Reach"
+            property int clicks: 0
+            QQC2.Button {
+                objectName: "topButton"
+                text: "At the top"
+                onClicked: ++reachPage.clicks
+            }
+        }
+    }
+
+    function test_reachableMode_data() {
+        const narrow = Q.Units.gridUnit * 30;
+        const wide = Q.Units.gridUnit * 60;
+        return [
+            { tag: "narrow", width: narrow, enabled: true, reachable: true },
+            { tag: "wide", width: wide, enabled: true, reachable: false },
+            { tag: "not enabled", width: narrow, enabled: false, reachable: false },
+        ];
+    }
+
+    // On a narrow window the content slides down by half the window's height; a tap on it
+    // slides it back without reaching the control under the finger.
+    function test_reachableMode(data) {
+        const shell = createShell("window", data.width);
+        shell.reachableModeEnabled = data.enabled;
+        const page = shell.pageStack.push(buttonPageComponent);
+        const button = page.contentItem.children[0];
+        compare(button.objectName, "topButton");
+        wait(Q.Units.longDuration + 50);
+        const restingY = button.mapToItem(null, 0, 0).y;
+        shell.reachableMode = true;
+        compare(shell.reachableMode, data.reachable);
+        if (!data.reachable) {
+            wait(Q.Units.longDuration + 50);
+            compare(button.mapToItem(null, 0, 0).y, restingY, "the content stays");
+            return;
+        }
+        tryVerify(() => Math.abs(button.mapToItem(null, 0, 0).y - (restingY + shell.height / 2)) < 1, 2000,
+                  "the content slid down by half the window");
+        // The top of the content is now within reach: a tap there ends the mode, and only that.
+        mouseClick(button);
+        compare(shell.reachableMode, false);
+        compare(page.clicks, 0, "the tap did not reach the button");
+        tryVerify(() => Math.abs(button.mapToItem(null, 0, 0).y - restingY) < 1, 2000, "the content slid back");
+        // Past the double-click interval, so that this is a click of its own.
+        wait(Qt.styleHints.mouseDoubleClickInterval + 50);
+        mouseClick(button);
+        compare(page.clicks, 1);
+        // Widening the window ends the mode too.
+        shell.reachableMode = true;
+        compare(shell.reachableMode, true);
+        shell.width = Q.Units.gridUnit * 60;
+        tryCompare(shell, "wideScreen", true);
+        compare(shell.reachableMode, false);
+    }
 }

@@ -214,6 +214,17 @@
     </message>
 </context>
 <context>
+    <name>BackNavigation</name>
+    <message>
+        <source>Page navigation</source>
+        <translation>Seitennavigation</translation>
+    </message>
+    <message>
+        <source>Alt+Left goes back, Alt+Right goes forward</source>
+        <translation>Alt+Links geht zurück, Alt+Rechts geht vorwärts</translation>
+    </message>
+</context>
+<context>
     <name>ContextDrawer</name>
     <message>
         <source>Actions</source>
