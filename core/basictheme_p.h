@@ -6,6 +6,7 @@
 
 namespace Quillora
 {
+class BasicThemeDefinition;
 class BasicThemeInstance;
 
 /**
@@ -17,6 +18,9 @@ class BasicTheme : public PlatformTheme
     Q_OBJECT
 
 public:
+    // The colours of the definition that depend on the colour set.
+    struct SetColors;
+
     explicit BasicTheme(QObject *parent = nullptr);
     ~BasicTheme() override;
 
@@ -27,6 +31,7 @@ private:
     friend class BasicThemeInstance;
 
     void applyDefinition();
+    bool fillNewRecord(int set, const BasicThemeDefinition &definition, const SetColors &colors);
     QColor adjustForGroup(const QColor &color) const;
 
     // This theme's place in the list of all basic themes.

@@ -14,6 +14,8 @@ public:
     // A subtree's record is shared by every theme in it, and teardown removes them one by one.
     SharingThemeList sharingThemes{&ThemeListNodes::sharing};
     bool paletteFromSlots = false;
+    // Whether a colour or a font has been written since the record was made.
+    bool written = false;
 };
 
 PlatformThemeData::PlatformThemeData(PlatformTheme *owner)
@@ -62,6 +64,7 @@ void PlatformThemeData::setColor(PlatformTheme *sender, ColorSlot slot, const QC
     }
     const QColor before = m_colors[slot];
     m_colors[slot] = color;
+    d->written = true;
     // The palette is a function of all slots. Once it has been written from all of them,
     // rewriting the changed slot's roles gives the same palette for far less work.
     if (d->paletteFromSlots) {
@@ -82,6 +85,7 @@ void PlatformThemeData::setDefaultFont(PlatformTheme *sender, const QFont &font)
     }
     const QFont before = m_defaultFont;
     m_defaultFont = font;
+    d->written = true;
     announce<PlatformThemeEvents::FontChangedEvent>(sender, before, font);
 }
 
@@ -92,7 +96,48 @@ void PlatformThemeData::setSmallFont(PlatformTheme *sender, const QFont &font)
     }
     const QFont before = m_smallFont;
     m_smallFont = font;
+    d->written = true;
     announce<PlatformThemeEvents::FontChangedEvent>(sender, before, font);
+}
+
+bool PlatformThemeData::fillUnwritten(PlatformTheme *sender, const std::array<QColor, ColorSlotCount> &colors, const QPalette &palette,
+                                      const QFont &defaultFont, const QFont &smallFont)
+{
+    if (sender != m_ownerTheme || d->written || palette.currentColorGroup() != m_palette.currentColorGroup()) {
+        return false;
+    }
+    int sharers = 0;
+    bool onlySender = true;
+    d->sharingThemes.forEach([&](PlatformTheme *theme) {
+        ++sharers;
+        onlySender = onlySender && theme == sender;
+    });
+    if (sharers != 1 || !onlySender) {
+        return false;
+    }
+    // The setters would end in the same state: each slot written where it differs, and the
+    // palette written from all slots on the first colour that does.
+    bool anyColor = false;
+    for (int i = 0; i < ColorSlotCount; ++i) {
+        if (colors[i] != m_colors[i]) {
+            m_colors[i] = colors[i];
+            anyColor = true;
+        }
+    }
+    if (anyColor) {
+        m_palette = palette;
+        d->paletteFromSlots = true;
+        d->written = true;
+    }
+    if (defaultFont != m_defaultFont) {
+        m_defaultFont = defaultFont;
+        d->written = true;
+    }
+    if (smallFont != m_smallFont) {
+        m_smallFont = smallFont;
+        d->written = true;
+    }
+    return true;
 }
 
 QVector<PlatformTheme *> PlatformThemeData::sharingThemes() const

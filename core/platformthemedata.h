@@ -105,8 +105,20 @@ public:
     static void writePaletteColor(QPalette &palette, ColorSlot slot, const QColor &color);
 
 private:
+    friend class BasicTheme;
+
     template<typename Event, typename T>
     void announce(PlatformTheme *origin, const T &before, const T &after);
+
+    /**
+     * Fills a record that nothing has been written to with every colour slot, the palette
+     * built from them and both fonts, in one step and without a word: what the setters would
+     * have announced is for the sharing themes, and @p sender, which must be the only one,
+     * has nothing to hear yet. @p palette must be the record's palette with @p colors
+     * written into it. Returns false, changing nothing, when the record cannot be filled so.
+     */
+    bool fillUnwritten(PlatformTheme *sender, const std::array<QColor, ColorSlotCount> &colors, const QPalette &palette,
+                       const QFont &defaultFont, const QFont &smallFont);
 
     QPointer<PlatformTheme> m_ownerTheme;
     int m_colorSet = PlatformTheme::Window;

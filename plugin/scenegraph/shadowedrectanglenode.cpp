@@ -15,6 +15,11 @@ namespace
 // diagonal; the margin keeps the interior clear of that ramp for items scaled down to about
 // half their size too.
 constexpr double interiorMargin = 2.0;
+// How far outside the item's edge its edge ramp may show, in item units: the ramp reaches 0.9
+// pixels out across a diagonal, which this covers for items scaled down to about a quarter.
+constexpr double edgeMargin = 4.0;
+// Slack for the shaders' precision at the outer end of the shadow's blur, in item units.
+constexpr double blurMargin = 0.5;
 
 // The ring around the hole left for the opaque interior: vertices 0-3 are the quad's corners
 // (top-left, bottom-left, top-right, bottom-right), 4-7 the hole's in the same order. Without
@@ -35,18 +40,23 @@ bool fuzzyEqual(const QRectF &a, const QRectF &b)
         && qFuzzyCompare(a.height(), b.height());
 }
 
-void writeRing(QSGGeometry *geometry, const QRectF &quad, const QRectF &hole)
+// Writes the ring between @p drawn and @p hole. The texture coordinates of every corner are
+// those of its place in @p quad, the quad the shaders map the item into, so that each pixel
+// drawn sees the same values as on one quad over the whole.
+void writeRing(QSGGeometry *geometry, const QRectF &quad, const QRectF &drawn, const QRectF &hole)
 {
     QSGGeometry::TexturedPoint2D *v = geometry->vertexDataAsTexturedPoint2D();
-    const QPointF points[ringVertexCount] = {quad.topLeft(), quad.bottomLeft(), quad.topRight(), quad.bottomRight(),
-                                             hole.topLeft(), hole.bottomLeft(), hole.topRight(), hole.bottomRight()};
+    const QPointF points[ringVertexCount] = {drawn.topLeft(), drawn.bottomLeft(), drawn.topRight(), drawn.bottomRight(),
+                                             hole.topLeft(),  hole.bottomLeft(),  hole.topRight(),  hole.bottomRight()};
     const double width = quad.width() > 0.0 ? quad.width() : 1.0;
     const double height = quad.height() > 0.0 ? quad.height() : 1.0;
+    // The quad's own edges keep their exact coordinates.
+    const auto coordinate = [](double value, double start, double end, double length) {
+        return value == start ? 0.0f : value == end ? 1.0f : float((value - start) / length);
+    };
     for (int i = 0; i < ringVertexCount; ++i) {
-        // The hole's corners take their place in the quad's texture coordinates, so that the
-        // shaders see the same values as on one quad over the whole.
-        const float tx = i < 4 ? float(i / 2) : float((points[i].x() - quad.x()) / width);
-        const float ty = i < 4 ? float(i % 2) : float((points[i].y() - quad.y()) / height);
+        const float tx = coordinate(points[i].x(), quad.left(), quad.right(), width);
+        const float ty = coordinate(points[i].y(), quad.top(), quad.bottom(), height);
         v[i].set(float(points[i].x()), float(points[i].y()), tx, ty);
     }
 }
@@ -58,7 +68,7 @@ ShadowedRectangleNode::ShadowedRectangleNode()
                                     QSGGeometry::UnsignedShortType);
     geometry->setDrawingMode(QSGGeometry::DrawTriangles);
     std::copy(std::begin(ringIndices), std::end(ringIndices), geometry->indexDataAsUShort());
-    writeRing(geometry, m_quad, m_hole);
+    writeRing(geometry, m_quad, m_drawn, m_hole);
     setGeometry(geometry);
     setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
 }
@@ -259,26 +269,49 @@ QRectF ShadowedRectangleNode::interiorRect() const
     return interior.width() > 0.0 && interior.height() > 0.0 ? interior : QRectF();
 }
 
+QRectF ShadowedRectangleNode::visibleArea(const QRectF &quad) const
+{
+    // The item itself, with its edge ramp.
+    QRectF area = m_rect.adjusted(-edgeMargin, -edgeMargin, edgeMargin, edgeMargin);
+    if (m_shadowSize > 0.0) {
+        // The shadow is the item's shape moved by the offset, blurred over half the shadow's
+        // size to either side of its edge, measured in the quad's units: half the shorter side
+        // of the quad. Its distance is never less than the distance to the moved rectangle,
+        // so nothing of it shows beyond the blur around that rectangle.
+        const double side = unit();
+        const double reach = m_shadowSize + double(m_offset.length());
+        const double blur = m_shadowSize * (side + 2.0 * reach) / (2.0 * side) + blurMargin;
+        const QRectF shadow = m_rect.translated(double(m_offset.x()), double(m_offset.y())).adjusted(-blur, -blur, blur, blur);
+        area = area.united(shadow);
+    }
+    return area.intersected(quad);
+}
+
 void ShadowedRectangleNode::updateGeometry()
 {
     QRectF quad(m_rect.topLeft(), QSizeF(0.0, 0.0));
+    QRectF drawn = quad;
     QRectF interior;
     if (unit() > 0.0) {
         quad = m_rect;
+        drawn = quad;
         if (m_variant == ShaderVariant::Full) {
             // The shaders scale the rectangle down by exactly this growth, so the shadow fits.
             const double reach = m_shadowSize + double(m_offset.length());
             const double dx = reach * double(m_aspect.x());
             const double dy = reach * double(m_aspect.y());
             quad.adjust(-dx, -dy, dx, dy);
+            // Only part of that growth can show anything: the rest of the quad is left out.
+            drawn = visibleArea(quad);
         }
         interior = interiorRect();
     }
-    const QRectF hole = interior.isEmpty() ? QRectF(quad.center(), QSizeF(0.0, 0.0)) : interior;
-    if (quad != m_quad || hole != m_hole) {
+    const QRectF hole = interior.isEmpty() ? QRectF(drawn.center(), QSizeF(0.0, 0.0)) : interior;
+    if (quad != m_quad || drawn != m_drawn || hole != m_hole) {
         m_quad = quad;
+        m_drawn = drawn;
         m_hole = hole;
-        writeRing(geometry(), quad, hole);
+        writeRing(geometry(), quad, drawn, hole);
         markDirty(QSGNode::DirtyGeometry);
     }
 

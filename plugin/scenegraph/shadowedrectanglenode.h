@@ -67,6 +67,8 @@ private:
     // The item's shorter side, the unit of the shaders' lengths; 0 for an empty rectangle.
     double unit() const;
     QRectF interiorRect() const;
+    // The part of @p quad where the item or its shadow can show.
+    QRectF visibleArea(const QRectF &quad) const;
 
     ShadowedRectangleMaterial *m_material = nullptr;
     QSGGeometryNode *m_interior = nullptr;
@@ -82,7 +84,9 @@ private:
     QColor m_shadowColor = Qt::black;
     double m_borderWidth = 0.0;
     QColor m_borderColor = Qt::black;
+    // The quad the shaders map the item into, and the part of it drawn.
     QRectF m_quad;
+    QRectF m_drawn;
     QRectF m_hole;
     QColor m_interiorColor;
 };

@@ -3,6 +3,8 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 using namespace ThemeTesting;
@@ -540,6 +542,124 @@ private Q_SLOTS:
     // root -> a. A data-changed event made by other code moves a into the list of a record it
     // does not use; destroyed, a leaves that list too, so that the record's later changes are
     // not sent to it.
+    // Themes without an owner above them each own a record that starts with nothing but the
+    // defaults, read alike by all; a write to one reaches that theme and those that inherit
+    // from it, and no other, palettes included.
+    void defaultsUnderUnthemedRoot_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("changed");
+        QTest::addColumn<bool>("bottomUp");
+
+        QTest::newRow("custom colour of an owner") << "a"
+                                                   << "text" << QStringList{"a", "a1", "a11"} << false;
+        QTest::newRow("custom colour of an owner, made bottom up") << "a"
+                                                                   << "text" << QStringList{"a", "a1", "a11"} << true;
+        QTest::newRow("custom colour of an inheriting theme") << "a1"
+                                                              << "text" << QStringList{"a1"} << false;
+        QTest::newRow("custom background of a lone owner") << "c"
+                                                           << "background" << QStringList{"c"} << false;
+        QTest::newRow("colour set of an owner") << "b"
+                                                << "colorSet" << QStringList{"b", "b1"} << false;
+        QTest::newRow("colour group of an owner") << "a"
+                                                  << "colorGroup" << QStringList{"a", "a1", "a11"} << true;
+        QTest::newRow("an inheriting theme takes its own set") << "a1"
+                                                               << "own set" << QStringList{"a1", "a11"} << false;
+    }
+
+    void defaultsUnderUnthemedRoot()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, change);
+        QFETCH(QStringList, changed);
+        QFETCH(bool, bottomUp);
+
+        Tree t;
+        t.build("root(a(a1(a11)) b(b1) c)");
+        QStringList themed{"a", "a1", "a11", "b", "b1", "c"};
+        if (bottomUp) {
+            std::reverse(themed.begin(), themed.end());
+        }
+        t.themes(themed);
+        settle();
+        QVERIFY(!themeOf(t.nodes.value("root"), false));
+
+        struct Seen {
+            QString text, background, highlight, paletteText, paletteWindow, paletteHighlight;
+            bool operator==(const Seen &other) const
+            {
+                return text == other.text && background == other.background && highlight == other.highlight
+                    && paletteText == other.paletteText && paletteWindow == other.paletteWindow
+                    && paletteHighlight == other.paletteHighlight;
+            }
+        };
+        const auto seen = [&t](const QString &name) {
+            PlatformTheme *theme = t.theme(name);
+            const QPalette palette = theme->palette();
+            return Seen{hex(theme->textColor()),
+                        hex(theme->backgroundColor()),
+                        hex(theme->highlightColor()),
+                        hex(palette.color(QPalette::Text)),
+                        hex(palette.color(QPalette::Window)),
+                        hex(palette.color(QPalette::Highlight))};
+        };
+        const Seen defaults{"#31363b", "#eff0f1", "#2196f3", "#31363b", "#eff0f1", "#2196f3"};
+        QStringList owners;
+        for (const QString &name : {"a", "a1", "a11", "b", "b1", "c"}) {
+            QVERIFY2(seen(name) == defaults, qPrintable(name));
+            QCOMPARE(t.theme(name)->defaultFont(), t.theme("a")->defaultFont());
+            QCOMPARE(t.theme(name)->smallFont(), t.theme("a")->smallFont());
+            owners << t.owner(name);
+        }
+        // Each subtree still has a record of its own.
+        QCOMPARE(owners, (QStringList{"a", "a", "a", "b", "b", "c"}));
+        QVERIFY(recordOf(t.theme("a")) != recordOf(t.theme("b")));
+
+        std::map<QString, std::unique_ptr<SignalLog>> logs;
+        for (const QString &name : {"a", "a1", "a11", "b", "b1", "c"}) {
+            logs[name] = std::make_unique<SignalLog>(t.theme(name));
+        }
+        PlatformTheme *theme = t.theme(target);
+        if (change == QLatin1String("text")) {
+            theme->setCustomTextColor(QColor("#ff0000"));
+        } else if (change == QLatin1String("background")) {
+            theme->setCustomBackgroundColor(QColor("#00ff00"));
+        } else if (change == QLatin1String("colorSet")) {
+            theme->setColorSet(PlatformTheme::Complementary);
+        } else if (change == QLatin1String("colorGroup")) {
+            theme->setColorGroup(PlatformTheme::Disabled);
+        } else {
+            theme->setInherit(false);
+            theme->setColorSet(PlatformTheme::Complementary);
+        }
+        settle();
+
+        const Seen written = seen(target);
+        QVERIFY(!(written == defaults));
+        for (const QString &name : {"a", "a1", "a11", "b", "b1", "c"}) {
+            const bool follows = changed.contains(name);
+            const Seen now = seen(name);
+            if (follows) {
+                QVERIFY2(now == written, qPrintable(name));
+                QVERIFY2(logs[name]->names.contains(QStringLiteral("colorsChanged")), qPrintable(name));
+            } else {
+                QVERIFY2(now == defaults, qPrintable(name));
+                QVERIFY2(!logs[name]->names.contains(QStringLiteral("colorsChanged")), qPrintable(name));
+            }
+        }
+        // The record of an untouched subtree still reads the defaults directly.
+        const std::shared_ptr<PlatformThemeData> untouched = recordOf(t.theme(changed.contains("b") ? "c" : "b"));
+        QCOMPARE(hex(untouched->color(PlatformThemeData::TextColor)), defaults.text);
+        QCOMPARE(hex(untouched->palette().color(QPalette::Text)), defaults.paletteText);
+
+        // New themes made after the change still start from the defaults.
+        t.item("d", "root");
+        t.theme("d");
+        settle();
+        QVERIFY(seen("d") == defaults);
+    }
+
     void themeMovedByAHandMadeEventLeavesWhenDestroyed()
     {
         Tree t;

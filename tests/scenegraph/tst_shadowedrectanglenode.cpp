@@ -97,6 +97,14 @@ struct Fixture {
         // A strip: top-left, bottom-left, top-right, bottom-right.
         return QRectF(QPointF(v[0].x, v[0].y), QPointF(v[3].x, v[3].y));
     }
+    // The quad the shaders map the item into, as the texture coordinates of the drawn one say.
+    QRectF shaderQuad() const
+    {
+        const QSGGeometry::TexturedPoint2D *v = node->geometry()->vertexDataAsTexturedPoint2D();
+        const double width = (v[3].x - v[0].x) / double(v[3].tx - v[0].tx);
+        const double height = (v[3].y - v[0].y) / double(v[3].ty - v[0].ty);
+        return QRectF(v[0].x - v[0].tx * width, v[0].y - v[0].ty * height, width, height);
+    }
     bool dirty(int bit)
     {
         const bool set = recorder->states & bit;
@@ -104,6 +112,13 @@ struct Fixture {
         return set;
     }
 };
+
+// Rectangles recovered from float vertex data.
+bool nearRect(const QRectF &a, const QRectF &b, double e = 1e-3)
+{
+    return qAbs(a.left() - b.left()) < e && qAbs(a.top() - b.top()) < e && qAbs(a.right() - b.right()) < e
+        && qAbs(a.bottom() - b.bottom()) < e;
+}
 
 bool finite(const QVector4D &v)
 {
@@ -180,6 +195,12 @@ private Q_SLOTS:
         QVERIFY(near(f.borderMaterial()->borderState.borderColor, 0, 1, 0, 1));
     }
 
+    // The shaders map the item into a quad grown by the shadow's reach (size and offset) in
+    // units of the shorter side; of that quad only the part where the item or its shadow can
+    // show is drawn: the item with 4 units for its edge ramp, and the item moved by the offset
+    // with the blur around it, half the size in the quad's units (side + 2 * reach) / side,
+    // plus 0.5 for precision. The texture coordinates keep the drawn corners at their place in
+    // the whole quad, so every pixel sees the same values.
     void quadGrowth_data()
     {
         QTest::addColumn<ShaderVariant>("variant");
@@ -187,17 +208,25 @@ private Q_SLOTS:
         QTest::addColumn<double>("size");
         QTest::addColumn<QVector2D>("offset");
         QTest::addColumn<QRectF>("quad");
+        QTest::addColumn<QRectF>("drawn");
         QTest::addColumn<float>("normalisedSize");
+        // Blur 10 * 130 / 200 + 0.5 = 7 around (3, 4, 100, 100); the item's margin on the left
+        // and on top.
         QTest::newRow("full: size 10 and offset (3, 4) grow 15 a side")
-            << ShaderVariant::Full << QRectF(0, 0, 100, 100) << 10.0 << QVector2D(3, 4) << QRectF(-15, -15, 130, 130) << 0.2f;
+            << ShaderVariant::Full << QRectF(0, 0, 100, 100) << 10.0 << QVector2D(3, 4) << QRectF(-15, -15, 130, 130)
+            << QRectF(-4, -4, 114, 115) << 0.2f;
         QTest::newRow("low power: no growth") << ShaderVariant::LowPower << QRectF(0, 0, 100, 100) << 10.0 << QVector2D(3, 4)
-                                              << QRectF(0, 0, 100, 100) << 0.2f;
-        QTest::newRow("full, wide: twice the growth across")
-            << ShaderVariant::Full << QRectF(10, 20, 200, 100) << 10.0 << QVector2D() << QRectF(-10, 10, 240, 120) << 0.2f;
+                                              << QRectF(0, 0, 100, 100) << QRectF(0, 0, 100, 100) << 0.2f;
+        // Blur 10 * 120 / 200 + 0.5 = 6.5 on every side, however wide the item.
+        QTest::newRow("full, wide: twice the growth across") << ShaderVariant::Full << QRectF(10, 20, 200, 100) << 10.0 << QVector2D()
+                                                             << QRectF(-10, 10, 240, 120) << QRectF(3.5, 13.5, 213, 113) << 0.2f;
+        // A shadow as large as the item is cut by the quad.
+        QTest::newRow("full, shadow as large as the item") << ShaderVariant::Full << QRectF(0, 0, 20, 20) << 20.0 << QVector2D()
+                                                           << QRectF(-20, -20, 60, 60) << QRectF(-20, -20, 60, 60) << 2.0f;
         QTest::newRow("full, no shadow") << ShaderVariant::Full << QRectF(10, 20, 50, 60) << 0.0 << QVector2D() << QRectF(10, 20, 50, 60)
-                                         << 0.0f;
+                                         << QRectF(10, 20, 50, 60) << 0.0f;
         QTest::newRow("negative shadow size is none")
-            << ShaderVariant::Full << QRectF(0, 0, 50, 50) << -8.0 << QVector2D() << QRectF(0, 0, 50, 50) << 0.0f;
+            << ShaderVariant::Full << QRectF(0, 0, 50, 50) << -8.0 << QVector2D() << QRectF(0, 0, 50, 50) << QRectF(0, 0, 50, 50) << 0.0f;
     }
     void quadGrowth()
     {
@@ -206,6 +235,7 @@ private Q_SLOTS:
         QFETCH(double, size);
         QFETCH(QVector2D, offset);
         QFETCH(QRectF, quad);
+        QFETCH(QRectF, drawn);
         QFETCH(float, normalisedSize);
         Fixture f;
         f.node->setShaderVariant(variant);
@@ -215,15 +245,29 @@ private Q_SLOTS:
         f.node->setOffset(offset);
         f.node->update();
         f.node->update();
-        QCOMPARE(f.quad(), quad);
+        QCOMPARE(f.quad(), drawn);
         QCOMPARE(f.material()->variant, variant);
         QCOMPARE(f.material()->state.size, normalisedSize);
         const QSGGeometry::TexturedPoint2D *v = f.node->geometry()->vertexDataAsTexturedPoint2D();
-        QCOMPARE(QRectF(QPointF(v[0].tx, v[0].ty), QPointF(v[3].tx, v[3].ty)), QRectF(0, 0, 1, 1));
+        const auto place = [](double value, double start, double length) {
+            return float((value - start) / length);
+        };
+        const QRectF coordinates(QPointF(v[0].tx, v[0].ty), QPointF(v[3].tx, v[3].ty));
+        const QRectF expected(QPointF(place(drawn.left(), quad.left(), quad.width()), place(drawn.top(), quad.top(), quad.height())),
+                              QPointF(place(drawn.right(), quad.left(), quad.width()), place(drawn.bottom(), quad.top(), quad.height())));
+        QVERIFY2(nearRect(coordinates, expected, 1e-6),
+                 qPrintable(QStringLiteral("(%1, %2) - (%3, %4)")
+                                .arg(coordinates.left())
+                                .arg(coordinates.top())
+                                .arg(coordinates.right())
+                                .arg(coordinates.bottom())));
+        if (drawn == quad) {
+            QCOMPARE(coordinates, QRectF(0, 0, 1, 1));
+        }
     }
 
     // The normalised size stays the same when an item and its shadow grow together; the quad
-    // must still follow the shadow's reach in item units.
+    // must still follow the shadow's reach in item units, and the drawn part the blur.
     void quadFollowsProportionalResize()
     {
         Fixture f;
@@ -233,7 +277,8 @@ private Q_SLOTS:
         f.node->setOffset(QVector2D(3, 4));
         f.node->update();
         f.node->update();
-        QCOMPARE(f.quad(), QRectF(-15, -15, 130, 130));
+        QVERIFY(nearRect(f.shaderQuad(), QRectF(-15, -15, 130, 130)));
+        QCOMPARE(f.quad(), QRectF(-4, -4, 114, 115));
         f.node->setRect(QRectF(0, 0, 200, 200));
         f.node->update();
         f.node->setShadowSize(20);
@@ -242,7 +287,9 @@ private Q_SLOTS:
         f.node->update();
         f.node->update();
         QCOMPARE(f.material()->state.size, 0.2f);
-        QCOMPARE(f.quad(), QRectF(-30, -30, 260, 260));
+        QVERIFY(nearRect(f.shaderQuad(), QRectF(-30, -30, 260, 260)));
+        // Blur 20 * 260 / 400 + 0.5 = 13.5 around (6, 8, 200, 200).
+        QCOMPARE(f.quad(), QRectF(-7.5, -5.5, 227, 227));
     }
 
     void emptyItemDrawsNothing_data()
@@ -519,7 +566,7 @@ private Q_SLOTS:
         }
         // The hole in the ring is the interior, with the texture coordinates of its place in
         // the quad, so that the shaders see what they saw on one quad over the whole.
-        const QRectF quad = f.quad();
+        const QRectF quad = f.shaderQuad();
         QVERIFY(near(QRectF(QPointF(ring[4].x, ring[4].y), QPointF(ring[7].x, ring[7].y)), interior));
         QVERIFY(qAbs(ring[4].tx - (interior.left() - quad.left()) / quad.width()) < 1e-6);
         QVERIFY(qAbs(ring[7].ty - (interior.bottom() - quad.top()) / quad.height()) < 1e-6);
