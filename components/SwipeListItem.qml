@@ -11,7 +11,10 @@ import "private" as P
     \brief A list row with actions: inline buttons for a mouse, a swipe for a finger.
 
     While a mouse hovers the row, or the row has the keyboard focus, its visible \l actions
-    appear as icon buttons at its trailing end, over the end of the content. A finger swipes
+    appear as icon buttons at its trailing end, over the end of the content. The arrow key
+    towards the trailing end moves the keyboard focus from the row into its buttons and on
+    from one to the next, the other arrow key back; Tab goes on to what follows the row, so
+    that a list of rows is not a long detour of buttons. A finger swipes
     the row towards its leading edge to uncover the same buttons; a tap on the row, a swipe
     back or a triggered action covers them again. With \l alwaysVisibleActions the buttons
     stay in place and the content makes room for them.
@@ -92,8 +95,11 @@ AbstractListItem {
         alternateColor: root.Q.Theme.alternateBackgroundColor
         hoverColor: root.Q.Theme.hoverColor
         focusColor: root.Q.Theme.focusColor
+        indicatorColor: root.Q.Theme.highlightColor
         textColor: root.Q.Theme.textColor
         active: root.highlighted || (root.down && root.supportsMouseEvents)
+        focused: root.visualFocus
+        mirrored: root.mirrored
         activeColor: root.activeBackgroundColor
         hovered: root.containsMouse
         keyboardCurrent: __p.keyboardCurrent
@@ -102,6 +108,11 @@ AbstractListItem {
         separatorLeftMargin: Q.Units.largeSpacing
         separatorRightMargin: Q.Units.largeSpacing
     }
+
+    // Towards the trailing end into the buttons and along them, back towards the row. A
+    // button's own key press comes here too, as the row is its parent.
+    Keys.onRightPressed: event => { event.accepted = __p.stepActions(root.mirrored ? -1 : 1); }
+    Keys.onLeftPressed: event => { event.accepted = __p.stepActions(root.mirrored ? 1 : -1); }
 
     onActionsChanged: {
         if (root.actions.length === 0)
@@ -145,6 +156,7 @@ AbstractListItem {
                 LayoutMirroring.enabled: root.mirrored
                 actions: root.actions
                 buttonSize: __p.buttonSize
+                buttonFocusPolicy: Qt.NoFocus
                 onTriggered: root.swipe.close()
             }
         }
@@ -183,6 +195,7 @@ AbstractListItem {
         anchors.verticalCenter: root.background.verticalCenter
         // A focus scope, so that the buttons stay while one of them has the keyboard focus.
         sourceComponent: FocusScope {
+            readonly property Item buttonRow: actionRow
             onActiveFocusChanged: __p.actionsFocused = activeFocus
             Component.onDestruction: __p.actionsFocused = false
             implicitWidth: actionRow.implicitWidth
@@ -194,9 +207,11 @@ AbstractListItem {
             }
             P.ListItemActionRow {
                 id: actionRow
+                objectName: "inlineActionRow"
                 LayoutMirroring.enabled: root.mirrored
                 actions: root.actions
                 buttonSize: __p.buttonSize
+                buttonFocusPolicy: Qt.NoFocus
             }
         }
     }
@@ -268,6 +283,26 @@ AbstractListItem {
         function followWindow() {
             if (root.Window.window !== null)
                 __p.narrow = root.Window.width < Q.Units.gridUnit * 40;
+        }
+
+        // Moves the keyboard focus by step along [row, buttons...]; false when there is
+        // nowhere to go, so that the key goes on to the view.
+        function stepActions(step) {
+            if (root.alwaysVisibleActions && inlineActions.item === null)
+                return false;
+            const row = inlineActions.item !== null ? inlineActions.item.buttonRow : null;
+            if (row === null)
+                return false;
+            const buttons = Array.prototype.filter.call(row.children, child => child.visible && child.focusPolicy !== undefined);
+            const current = buttons.findIndex(button => button.activeFocus);
+            const next = current + step;
+            if (next < -1 || next >= buttons.length || (current === -1 && step < 0))
+                return false;
+            if (next === -1)
+                root.forceActiveFocus(Qt.TabFocusReason);
+            else
+                buttons[next].forceActiveFocus(Qt.TabFocusReason);
+            return true;
         }
     }
 }
