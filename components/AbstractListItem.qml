@@ -11,8 +11,11 @@ import "private" as P
     \brief The base of a list row: background, feedback, separator and keyboard highlight.
 
     The row takes the View colour set. A mouse hovering it lights it up, a press or
-    \c highlighted gives it the active colours, and the current row of a view that has the
-    keyboard focus shows a focus frame; Space or Enter activates it. In a narrow window the
+    \c highlighted gives it the active colours (a light tint of the highlight colour with a
+    bar in the highlight colour at the leading edge), and the current row of a view that has
+    the keyboard focus, or a row reached with Tab, shows a focus frame; Space or Enter
+    activates it. Without a content item of its own the row shows its \c text in
+    \l textColor. In a narrow window the
     row grows to a finger-sized height. It works as a plain \c ListView delegate and inside a
     \c DelegateRecycler.
 
