@@ -16,7 +16,8 @@ import "private" as P
     from one to the next, the other arrow key back; Tab goes on to what follows the row, so
     that a list of rows is not a long detour of buttons. A finger swipes
     the row towards its leading edge to uncover the same buttons; a tap on the row, a swipe
-    back or a triggered action covers them again. With \l alwaysVisibleActions the buttons
+    back or a triggered action covers them again. A handle at the row's trailing end does the
+    same for a finger that would rather drag it, and a tap on it uncovers or covers the buttons. With \l alwaysVisibleActions the buttons
     stay in place and the content makes room for them.
 
     \code
@@ -185,6 +186,54 @@ AbstractListItem {
         }
     }
 
+    // The swipe's handle, at the trailing end of the row's face and moving with it. Under the
+    // inline buttons, which a mouse brings up in its place.
+    Loader {
+        id: swipeHandle
+        z: 1
+        active: !root.alwaysVisibleActions && root.actions.length > 0
+        x: root.mirrored ? __p.offset : root.width + __p.offset - swipeHandle.width
+        anchors {
+            top: root.top
+            bottom: root.bottom
+            topMargin: root.topInset
+        }
+        width: __p.handleWidth
+        sourceComponent: Item {
+            Accessible.role: Accessible.Button
+            Accessible.name: root.swipe.position > 0 ? qsTr("Hide actions") : qsTr("Show actions")
+            Accessible.onPressAction: __p.toggleSwipe()
+
+            Q.Icon {
+                anchors.centerIn: parent
+                width: Q.Units.iconSizes.small
+                height: Q.Units.iconSizes.small
+                // Points the way the row moves.
+                source: (root.swipe.position > 0) !== root.mirrored ? "go-next" : "go-previous"
+                color: root.textColor
+            }
+
+            DragHandler {
+                id: handleDrag
+                target: null
+                acceptedDevices: PointerDevice.TouchScreen
+                yAxis.enabled: false
+                // Taken before the view would start a flick: a drag on the handle is the row's.
+                dragThreshold: 0
+                grabPermissions: PointerHandler.CanTakeOverFromAnything
+                onActiveChanged: handleDrag.active ? __p.beginSwipe() : __p.endSwipe()
+                onTranslationChanged: {
+                    if (handleDrag.active)
+                        __p.moveSwipe(handleDrag.translation.x);
+                }
+            }
+
+            TapHandler {
+                onTapped: __p.toggleSwipe()
+            }
+        }
+    }
+
     Loader {
         id: inlineActions
         z: 1
@@ -247,10 +296,20 @@ AbstractListItem {
         readonly property real towardsLeading: root.mirrored ? 1 : -1
         readonly property real offset: __p.towardsLeading * Math.min(__p.reveal, __p.revealWidth)
         readonly property real reservedWidth: root.alwaysVisibleActions && inlineActions.item !== null
-                                              ? inlineActions.item.implicitWidth + Q.Units.largeSpacing : 0
+                                              ? inlineActions.item.implicitWidth + Q.Units.largeSpacing
+                                              : swipeHandle.active ? __p.handleWidth - Q.Units.largeSpacing : 0
+        // A finger's smallest target (24 px) and more.
+        readonly property real handleWidth: Q.Units.gridUnit * 1.5
 
         // A finger is on the row, moving the swipe.
         property bool dragging: false
+
+        function toggleSwipe() {
+            if (root.swipe.position > 0)
+                root.swipe.close();
+            else
+                root.swipe.open();
+        }
 
         function beginSwipe() {
             __p.dragStart = __p.reveal;

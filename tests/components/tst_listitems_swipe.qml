@@ -205,7 +205,63 @@ TestCase {
         compare(visibleButtons(row).length, 2);
         row.alwaysVisibleActions = false;
         tryCompare(row, "actionsVisible", false);
-        compare(row.rightPadding, row.leftPadding);
+        // The content keeps clear of the swipe's handle instead.
+        const handle = swipeHandle(row);
+        verify(handle !== null);
+        verify(label.mapToItem(row, label.width, 0).x <= handle.mapToItem(row, 0, 0).x);
+    }
+
+    function swipeHandle(item) {
+        if (item.Accessible.role === Accessible.Button && /actions$/.test(item.Accessible.name) && item.visible)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = swipeHandle(item.children[i]);
+            if (found !== null)
+                return found;
+        }
+        return null;
+    }
+
+    function test_swipeHandle_data() {
+        return [
+            { tag: "left to right", mirrored: false },
+            { tag: "right to left", mirrored: true },
+        ];
+    }
+
+    // A handle at the trailing end uncovers the buttons: a tap opens and closes the swipe, a
+    // finger drags it open.
+    function test_swipeHandle(data) {
+        const row = createTemporaryObject(swipeRow, testCase, { "LayoutMirroring.enabled": data.mirrored,
+                                                                "LayoutMirroring.childrenInherit": true });
+        waitForRendering(row);
+        const handle = swipeHandle(row);
+        verify(handle !== null, "the row has a handle");
+        verify(handle.width >= 24 && handle.height >= 24, handle.width + "x" + handle.height);
+        const place = handle.mapToItem(row, 0, 0);
+        if (data.mirrored)
+            compare(place.x, 0);
+        else
+            compare(place.x + handle.width, row.width);
+        const label = row.contentItem;
+        const labelLeft = label.mapToItem(row, 0, 0).x;
+        verify(data.mirrored ? labelLeft >= place.x + handle.width : labelLeft + label.width <= place.x,
+               "the content keeps clear of the handle");
+        compare(handle.Accessible.name, "Show actions");
+
+        mouseClick(handle);
+        tryCompare(row.swipe, "complete", true);
+        compare(handle.Accessible.name, "Hide actions");
+        compare(visibleButtons(row).length, 2);
+        mouseClick(handle, handle.width / 2, handle.height / 2);
+        tryCompare(row.swipe, "position", 0);
+
+        // A finger drags the handle towards the leading edge.
+        const h = handle.mapToItem(row, handle.width / 2, 0).x;
+        swipe(row, h, data.mirrored ? h + 150 : h - 150);
+        tryCompare(row.swipe, "complete", true);
+        handle.Accessible.pressAction();
+        tryCompare(row.swipe, "position", 0);
     }
 
     // Null and invisible actions show no button; an action destroyed while shown takes its
