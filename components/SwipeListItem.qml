@@ -20,9 +20,12 @@ import "private" as P
     same for a finger that would rather drag it, and a tap on it uncovers or covers the buttons. With \l alwaysVisibleActions the buttons
     stay in place and the content makes room for them.
 
+    The row's \c text is its name for screen readers, also under a content item of its own.
+
     \code
     Q.SwipeListItem {
         width: ListView.view.width
+        text: model.title
         contentItem: Q.Label { text: model.title }
         actions: [
             Q.Action { icon.name: "document-edit"; text: qsTr("Edit"); onTriggered: edit(index) },
