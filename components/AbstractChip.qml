@@ -100,5 +100,8 @@ QQC2.AbstractButton {
         enabled: !root.interactive
         visible: !root.interactive
         acceptedButtons: Qt.AllButtons
+        // It takes the presses of a chip that reads as plain text, and so speaks as that text.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.text
     }
 }

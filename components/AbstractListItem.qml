@@ -11,8 +11,11 @@ import "private" as P
     \brief The base of a list row: background, feedback, separator and keyboard highlight.
 
     The row takes the View colour set. A mouse hovering it lights it up, a press or
-    \c highlighted gives it the active colours, and the current row of a view that has the
-    keyboard focus shows a focus frame; Space or Enter activates it. In a narrow window the
+    \c highlighted gives it the active colours (a light tint of the highlight colour with a
+    bar in the highlight colour at the leading edge), and the current row of a view that has
+    the keyboard focus, or a row reached with Tab, shows a focus frame; Space or Enter
+    activates it. Without a content item of its own the row shows its \c text in
+    \l textColor. In a narrow window the
     row grows to a finger-sized height. It works as a plain \c ListView delegate and inside a
     \c DelegateRecycler.
 
@@ -57,15 +60,19 @@ QQC2.ItemDelegate {
 
     /*!
         \qmlproperty color AbstractListItem::activeTextColor
-        The text colour of a highlighted or pressed row. Default: the theme's highlighted text colour.
+        The text colour of a highlighted or pressed row. Default: the theme's text colour, which
+        reads on the default \l activeBackgroundColor.
     */
-    property color activeTextColor: Q.Theme.highlightedTextColor
+    property color activeTextColor: Q.Theme.textColor
 
     /*!
         \qmlproperty color AbstractListItem::activeBackgroundColor
-        The background colour of a highlighted or pressed row. Default: the theme's highlight colour.
+        The background colour of a highlighted or pressed row. Default: the background colour
+        tinted with 30 % of the highlight colour; light text on the full highlight colour would
+        be too faint to read. A bar in the highlight colour at the row's leading edge marks the
+        state as well.
     */
-    property color activeBackgroundColor: Q.Theme.highlightColor
+    property color activeBackgroundColor: Q.ColorUtils.tintWithAlpha(Q.Theme.backgroundColor, Q.Theme.highlightColor, 0.3)
 
     /*!
         \qmlproperty Component AbstractListItem::sectionDelegate
@@ -108,13 +115,31 @@ QQC2.ItemDelegate {
     // a palette resolves and propagates to the children once per assigned colour.
     palette: Q.Theme.palette
 
+    // The row's text in its own colour: a style's content item would write the style's light
+    // highlighted text on the tinted active colour.
+    contentItem: Text {
+        text: root.text
+        textFormat: Text.PlainText
+        font: root.font
+        color: root.textColor
+        // An explicit alignment is what LayoutMirroring flips.
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        Accessible.ignored: true
+    }
+
     background: P.ListItemBackground {
         baseColor: root.Q.Theme.backgroundColor
         alternateColor: root.Q.Theme.alternateBackgroundColor
         hoverColor: root.Q.Theme.hoverColor
         focusColor: root.Q.Theme.focusColor
+        indicatorColor: root.Q.Theme.highlightColor
         textColor: root.Q.Theme.textColor
         active: __p.active
+        focused: root.visualFocus
+        mirrored: root.mirrored
         activeColor: root.activeBackgroundColor
         hovered: root.containsMouse
         keyboardCurrent: __p.keyboardCurrent

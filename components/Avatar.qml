@@ -15,7 +15,8 @@ import org.vesk.quillora.private 2.14 as QP
    the name, or \l iconSource when the name gives no initials (empty, a number, a script that
    initials do not suit) or \l initialsMode asks for the icon. A picture that fails to load
    falls back the same way. \l actions gives the avatar a main action, run when it is clicked,
-   and a secondary one on a small badge button.
+   and a secondary one on a small badge button. The initials and the icon take whichever of the
+   theme's text and background colours reads better on the avatar's colour.
 
    \qml
    Q.Avatar {
@@ -25,7 +26,9 @@ import org.vesk.quillora.private 2.14 as QP
    }
    \endqml
  */
-QQC2.Control {
+// A button underneath: screen readers take a control's role from its type, so a clickable
+// avatar must be one to read as a button.
+QQC2.AbstractButton {
     id: root
 
     /*!
@@ -116,6 +119,8 @@ QQC2.Control {
     Accessible.description: __p.mainAction && __p.mainAction.text ? __p.mainAction.text : ""
     Accessible.onPressAction: __p.triggerMain()
 
+    onClicked: __p.triggerMain()
+
     Keys.onPressed: {
         if (__p.mainAction && (event.key === Qt.Key_Space || event.key === Qt.Key_Return
                                || event.key === Qt.Key_Enter || event.key === Qt.Key_Select)) {
@@ -138,7 +143,7 @@ QQC2.Control {
             color: "transparent"
             border.width: Math.max(1, Q.Units.smallSpacing / 2)
             border.color: root.visualFocus ? Q.Theme.focusColor : Q.Theme.hoverColor
-            visible: !!__p.mainAction && (root.visualFocus || mouseHover.hovered || tap.pressed)
+            visible: !!__p.mainAction && (root.visualFocus || mouseHover.hovered || root.down)
         }
     }
 
@@ -204,7 +209,8 @@ QQC2.Control {
             anchors.bottom: parent.bottom
             anchors.rightMargin: -Math.round(width / 4)
             anchors.bottomMargin: -Math.round(height / 4)
-            width: Math.max(Q.Units.iconSizes.small, Math.round(parent.width / 2.5))
+            // Never below a finger's smallest target (24 px), however small the avatar.
+            width: Math.max(Q.Units.iconSizes.smallMedium + Q.Units.smallSpacing, Math.round(parent.width / 2.5))
             height: width
             active: !!__p.secondaryAction
             sourceComponent: QQC2.RoundButton {
@@ -228,11 +234,6 @@ QQC2.Control {
         cursorShape: Qt.PointingHandCursor
     }
 
-    TapHandler {
-        id: tap
-        enabled: !!__p.mainAction
-        onTapped: __p.triggerMain()
-    }
 
     QtObject {
         id: __p
@@ -245,13 +246,28 @@ QQC2.Control {
                                                                     : __p.imageStatus === Image.Ready)
         readonly property bool useInitials: root.initialsMode === Avatar.InitialsMode.UseInitials
             && !Q.NameUtils.isStringUnsuitableForInitials(root.name)
-        // The darker of the theme's text and background colours on a light colour, the lighter
-        // one on a dark colour.
-        readonly property bool textIsDark: Q.ColorUtils.brightnessForColor(Q.Theme.textColor) === Q.ColorUtils.Dark
-        readonly property color darkColor: __p.textIsDark ? Q.Theme.textColor : Q.Theme.backgroundColor
-        readonly property color lightColor: __p.textIsDark ? Q.Theme.backgroundColor : Q.Theme.textColor
-        readonly property color foreground: Q.ColorUtils.brightnessForColor(root.color) === Q.ColorUtils.Light
-            ? __p.darkColor : __p.lightColor
+        // Of the theme's text and background colours the one with the higher contrast on the
+        // avatar's colour (a threshold of brightness misjudges saturated mid colours); black or
+        // white where neither reaches 4.5:1.
+        readonly property color foreground: __p.readableOn(root.color, Q.Theme.textColor, Q.Theme.backgroundColor)
+
+        // The relative luminance and contrast ratio of the Web Content Accessibility Guidelines.
+        function luminance(c) {
+            const linear = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+        }
+        function contrast(a, b) {
+            const la = __p.luminance(a);
+            const lb = __p.luminance(b);
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+        }
+        function readableOn(background, one, other) {
+            const best = __p.contrast(one, background) >= __p.contrast(other, background) ? one : other;
+            if (__p.contrast(best, background) >= 4.5)
+                return best;
+            return __p.contrast(Qt.rgba(0, 0, 0, 1), background) >= __p.contrast(Qt.rgba(1, 1, 1, 1), background)
+                ? Qt.rgba(0, 0, 0, 1) : Qt.rgba(1, 1, 1, 1);
+        }
 
         function triggerMain() {
             if (!__p.mainAction)

@@ -59,7 +59,8 @@ AbstractListItem {
     /*!
         \qmlproperty bool BasicListItem::fadeContent
         Whether the row's content is shown faded, for entries that are there but not in
-        effect. The row stays interactive. Default: false.
+        effect: the label takes the secondary text colour and the other items are drawn lighter.
+        The row stays interactive. Default: false.
     */
     property bool fadeContent: false
 
@@ -81,10 +82,10 @@ AbstractListItem {
         LayoutMirroring.enabled: root.mirrored
         LayoutMirroring.childrenInherit: true
         spacing: root.spacing
-        opacity: root.fadeContent ? 0.6 : 1
 
         Item {
             Layout.alignment: Qt.AlignVCenter
+            opacity: __p.itemOpacity
             visible: root.leading !== null
             implicitWidth: root.leading !== null ? root.leading.width : 0
             implicitHeight: root.leading !== null ? root.leading.height : 0
@@ -95,9 +96,9 @@ AbstractListItem {
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredWidth: root.iconSize
             Layout.preferredHeight: root.iconSize
+            opacity: __p.itemOpacity
             visible: __p.hasIcon || root.reserveSpaceForIcon
             source: root.icon.name !== "" ? root.icon.name : root.icon.source
-            selected: __p.active
         }
 
         ColumnLayout {
@@ -116,7 +117,7 @@ AbstractListItem {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: root.textColor
+                color: root.fadeContent ? __p.secondaryColor : root.textColor
                 // Bold, the theme's font sized in points or in pixels as the theme's font is;
                 // made only for a bold row.
                 font: !root.bold ? root.Q.Theme.defaultFont
@@ -135,8 +136,7 @@ AbstractListItem {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: root.textColor
-                opacity: 0.7
+                color: __p.secondaryColor
                 font: root.Q.Theme.smallFont
                 Accessible.ignored: true
             }
@@ -144,6 +144,7 @@ AbstractListItem {
 
         Item {
             Layout.alignment: Qt.AlignVCenter
+            opacity: __p.itemOpacity
             visible: root.trailing !== null
             implicitWidth: root.trailing !== null ? root.trailing.width : 0
             implicitHeight: root.trailing !== null ? root.trailing.height : 0
@@ -155,5 +156,12 @@ AbstractListItem {
         id: __p
         readonly property bool hasIcon: root.icon.name !== "" || root.icon.source.toString() !== ""
         readonly property bool active: root.highlighted || (root.down && root.supportsMouseEvents)
+        // Secondary text: the text colour a fifth of the way to the row's background, which
+        // still reads at 4.5:1 on the tinted active colour and on the lighter tints of a
+        // hovered or current row.
+        readonly property color secondaryColor: Q.ColorUtils.tintWithAlpha(root.textColor,
+                                                                            __p.active ? root.activeBackgroundColor : root.Q.Theme.backgroundColor, 0.2)
+        // Icons and controls of a faded row; they need 3:1, not the 4.5:1 of text.
+        readonly property real itemOpacity: root.fadeContent ? 0.6 : 1
     }
 }

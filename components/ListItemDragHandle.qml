@@ -145,7 +145,9 @@ Item {
     // A row keeps its size while it has no window (parked in a recycler's pool, or its window
     // going away): sizes that flip during a teardown only cause needless relayouts.
     Window.onWindowChanged: __p.followWindow()
-    Window.onWidthChanged: __p.followWindow()
+    // A moment after the row it sits in: changed in the same signal, the row would read its
+    // content's layout while the handle's new size is still pending there, and loop on its height.
+    Window.onWidthChanged: Qt.callLater(__p.followWindow)
     Component.onCompleted: __p.followWindow()
 
     QtObject {

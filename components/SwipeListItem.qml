@@ -11,14 +11,21 @@ import "private" as P
     \brief A list row with actions: inline buttons for a mouse, a swipe for a finger.
 
     While a mouse hovers the row, or the row has the keyboard focus, its visible \l actions
-    appear as icon buttons at its trailing end, over the end of the content. A finger swipes
+    appear as icon buttons at its trailing end, over the end of the content. The arrow key
+    towards the trailing end moves the keyboard focus from the row into its buttons and on
+    from one to the next, the other arrow key back; Tab goes on to what follows the row, so
+    that a list of rows is not a long detour of buttons. A finger swipes
     the row towards its leading edge to uncover the same buttons; a tap on the row, a swipe
-    back or a triggered action covers them again. With \l alwaysVisibleActions the buttons
+    back or a triggered action covers them again. A handle at the row's trailing end does the
+    same for a finger that would rather drag it, and a tap on it uncovers or covers the buttons. With \l alwaysVisibleActions the buttons
     stay in place and the content makes room for them.
+
+    The row's \c text is its name for screen readers, also under a content item of its own.
 
     \code
     Q.SwipeListItem {
         width: ListView.view.width
+        text: model.title
         contentItem: Q.Label { text: model.title }
         actions: [
             Q.Action { icon.name: "document-edit"; text: qsTr("Edit"); onTriggered: edit(index) },
@@ -92,8 +99,11 @@ AbstractListItem {
         alternateColor: root.Q.Theme.alternateBackgroundColor
         hoverColor: root.Q.Theme.hoverColor
         focusColor: root.Q.Theme.focusColor
+        indicatorColor: root.Q.Theme.highlightColor
         textColor: root.Q.Theme.textColor
         active: root.highlighted || (root.down && root.supportsMouseEvents)
+        focused: root.visualFocus
+        mirrored: root.mirrored
         activeColor: root.activeBackgroundColor
         hovered: root.containsMouse
         keyboardCurrent: __p.keyboardCurrent
@@ -102,6 +112,11 @@ AbstractListItem {
         separatorLeftMargin: Q.Units.largeSpacing
         separatorRightMargin: Q.Units.largeSpacing
     }
+
+    // Towards the trailing end into the buttons and along them, back towards the row. A
+    // button's own key press comes here too, as the row is its parent.
+    Keys.onRightPressed: event => { event.accepted = __p.stepActions(root.mirrored ? -1 : 1); }
+    Keys.onLeftPressed: event => { event.accepted = __p.stepActions(root.mirrored ? 1 : -1); }
 
     onActionsChanged: {
         if (root.actions.length === 0)
@@ -145,6 +160,7 @@ AbstractListItem {
                 LayoutMirroring.enabled: root.mirrored
                 actions: root.actions
                 buttonSize: __p.buttonSize
+                buttonFocusPolicy: Qt.NoFocus
                 onTriggered: root.swipe.close()
             }
         }
@@ -173,6 +189,54 @@ AbstractListItem {
         }
     }
 
+    // The swipe's handle, at the trailing end of the row's face and moving with it. Under the
+    // inline buttons, which a mouse brings up in its place.
+    Loader {
+        id: swipeHandle
+        z: 1
+        active: !root.alwaysVisibleActions && root.actions.length > 0
+        x: root.mirrored ? __p.offset : root.width + __p.offset - swipeHandle.width
+        anchors {
+            top: root.top
+            bottom: root.bottom
+            topMargin: root.topInset
+        }
+        width: __p.handleWidth
+        sourceComponent: Item {
+            Accessible.role: Accessible.Button
+            Accessible.name: root.swipe.position > 0 ? qsTr("Hide actions") : qsTr("Show actions")
+            Accessible.onPressAction: __p.toggleSwipe()
+
+            Q.Icon {
+                anchors.centerIn: parent
+                width: Q.Units.iconSizes.small
+                height: Q.Units.iconSizes.small
+                // Points the way the row moves.
+                source: (root.swipe.position > 0) !== root.mirrored ? "go-next" : "go-previous"
+                color: root.textColor
+            }
+
+            DragHandler {
+                id: handleDrag
+                target: null
+                acceptedDevices: PointerDevice.TouchScreen
+                yAxis.enabled: false
+                // Taken before the view would start a flick: a drag on the handle is the row's.
+                dragThreshold: 0
+                grabPermissions: PointerHandler.CanTakeOverFromAnything
+                onActiveChanged: handleDrag.active ? __p.beginSwipe() : __p.endSwipe()
+                onTranslationChanged: {
+                    if (handleDrag.active)
+                        __p.moveSwipe(handleDrag.translation.x);
+                }
+            }
+
+            TapHandler {
+                onTapped: __p.toggleSwipe()
+            }
+        }
+    }
+
     Loader {
         id: inlineActions
         z: 1
@@ -183,6 +247,7 @@ AbstractListItem {
         anchors.verticalCenter: root.background.verticalCenter
         // A focus scope, so that the buttons stay while one of them has the keyboard focus.
         sourceComponent: FocusScope {
+            readonly property Item buttonRow: actionRow
             onActiveFocusChanged: __p.actionsFocused = activeFocus
             Component.onDestruction: __p.actionsFocused = false
             implicitWidth: actionRow.implicitWidth
@@ -194,9 +259,11 @@ AbstractListItem {
             }
             P.ListItemActionRow {
                 id: actionRow
+                objectName: "inlineActionRow"
                 LayoutMirroring.enabled: root.mirrored
                 actions: root.actions
                 buttonSize: __p.buttonSize
+                buttonFocusPolicy: Qt.NoFocus
             }
         }
     }
@@ -232,10 +299,20 @@ AbstractListItem {
         readonly property real towardsLeading: root.mirrored ? 1 : -1
         readonly property real offset: __p.towardsLeading * Math.min(__p.reveal, __p.revealWidth)
         readonly property real reservedWidth: root.alwaysVisibleActions && inlineActions.item !== null
-                                              ? inlineActions.item.implicitWidth + Q.Units.largeSpacing : 0
+                                              ? inlineActions.item.implicitWidth + Q.Units.largeSpacing
+                                              : swipeHandle.active ? __p.handleWidth - Q.Units.largeSpacing : 0
+        // A finger's smallest target (24 px) and more.
+        readonly property real handleWidth: Q.Units.gridUnit * 1.5
 
         // A finger is on the row, moving the swipe.
         property bool dragging: false
+
+        function toggleSwipe() {
+            if (root.swipe.position > 0)
+                root.swipe.close();
+            else
+                root.swipe.open();
+        }
 
         function beginSwipe() {
             __p.dragStart = __p.reveal;
@@ -268,6 +345,26 @@ AbstractListItem {
         function followWindow() {
             if (root.Window.window !== null)
                 __p.narrow = root.Window.width < Q.Units.gridUnit * 40;
+        }
+
+        // Moves the keyboard focus by step along [row, buttons...]; false when there is
+        // nowhere to go, so that the key goes on to the view.
+        function stepActions(step) {
+            if (root.alwaysVisibleActions && inlineActions.item === null)
+                return false;
+            const row = inlineActions.item !== null ? inlineActions.item.buttonRow : null;
+            if (row === null)
+                return false;
+            const buttons = Array.prototype.filter.call(row.children, child => child.visible && child.focusPolicy !== undefined);
+            const current = buttons.findIndex(button => button.activeFocus);
+            const next = current + step;
+            if (next < -1 || next >= buttons.length || (current === -1 && step < 0))
+                return false;
+            if (next === -1)
+                root.forceActiveFocus(Qt.TabFocusReason);
+            else
+                buttons[next].forceActiveFocus(Qt.TabFocusReason);
+            return true;
         }
     }
 }

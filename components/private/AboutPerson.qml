@@ -21,6 +21,7 @@ RowLayout {
         Layout.preferredHeight: Q.Units.iconSizes.medium
         Layout.alignment: Qt.AlignVCenter
         radius: width / 2
+        id: avatar
         color: root.name.length > 0 ? Q.NameUtils.colorsFromString(root.name) : Q.Theme.disabledTextColor
         Accessible.ignored: true
         Q.Label {
@@ -28,7 +29,7 @@ RowLayout {
             visible: !picture.visible
             text: root.name.length > 0 && !Q.NameUtils.isStringUnsuitableForInitials(root.name)
                   ? Q.NameUtils.initialsFromString(root.name) : ""
-            color: Q.Theme.highlightedTextColor
+            color: __p.readableOn(avatar.color, Q.Theme.textColor, Q.Theme.backgroundColor)
             font.bold: true
         }
         Image {
@@ -69,20 +70,56 @@ RowLayout {
         }
     }
 
-    QQC2.ToolButton {
+    // An icon button with a focus frame of its own: Material shows a tool button's focus only
+    // as a faint ripple.
+    component PersonButton: QQC2.ToolButton {
+        id: button
+        display: QQC2.AbstractButton.IconOnly
+        Accessible.name: button.text
+        Rectangle {
+            anchors.fill: parent
+            color: "transparent"
+            border.width: 2
+            border.color: Q.Theme.focusColor
+            radius: Q.Units.smallSpacing
+            visible: button.visualFocus
+        }
+    }
+
+    PersonButton {
         visible: root.emailAddress.length > 0
         icon.name: "document-edit"
         text: qsTr("Send an e-mail to %1").arg(root.name)
-        display: QQC2.AbstractButton.IconOnly
-        Accessible.name: text
         onClicked: Qt.openUrlExternally("mailto:" + root.emailAddress)
     }
-    QQC2.ToolButton {
+    PersonButton {
         visible: root.webAddress.length > 0
         icon.name: "go-home"
         text: qsTr("Visit the website of %1").arg(root.name)
-        display: QQC2.AbstractButton.IconOnly
-        Accessible.name: text
         onClicked: Qt.openUrlExternally(root.webAddress)
+    }
+
+    QtObject {
+        id: __p
+
+        // The relative luminance and contrast ratio of the Web Content Accessibility Guidelines:
+        // the initials take whichever of two colours reads better on the avatar's colour, black
+        // or white where neither reaches 4.5:1.
+        function luminance(c) {
+            const linear = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+        }
+        function contrast(a, b) {
+            const la = __p.luminance(a);
+            const lb = __p.luminance(b);
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+        }
+        function readableOn(background, one, other) {
+            const best = __p.contrast(one, background) >= __p.contrast(other, background) ? one : other;
+            if (__p.contrast(best, background) >= 4.5)
+                return best;
+            return __p.contrast(Qt.rgba(0, 0, 0, 1), background) >= __p.contrast(Qt.rgba(1, 1, 1, 1), background)
+                ? Qt.rgba(0, 0, 0, 1) : Qt.rgba(1, 1, 1, 1);
+        }
     }
 }

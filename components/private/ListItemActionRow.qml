@@ -9,6 +9,10 @@ Row {
     // The edge of one button; rows keep at least this height, shown buttons or not.
     property real buttonSize: Q.Units.iconSizes.smallMedium + 2 * Q.Units.smallSpacing
 
+    // Tab reaches the buttons; a row that moves to them with the arrow keys takes them out of
+    // the Tab chain with Qt.NoFocus.
+    property int buttonFocusPolicy: Qt.TabFocus
+
     // Emitted after a button has triggered its action.
     signal triggered()
 
@@ -20,6 +24,7 @@ Row {
         delegate: ListItemActionButton {
             action: modelData
             size: root.buttonSize
+            focusPolicy: root.buttonFocusPolicy
             onClicked: root.triggered()
         }
     }

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
-// The background of a list row: its state colour, a focus frame for the current row of a
-// focused view and a light separator towards the next row. The row hands in its theme's
+// The background of a list row: its state colour, a bar in the indicator colour at the leading
+// edge of an active row, a focus frame for the current row of a focused view or a row with the
+// keyboard focus, and a light separator towards the next row. The row hands in its theme's
 // colours, so that the background needs no theme of its own.
 Rectangle {
     id: root
@@ -12,12 +13,17 @@ Rectangle {
     property color activeColor
     property color hoverColor
     property color focusColor
+    property color indicatorColor
     property color textColor
     // Selected or pressed: the row takes the active colour.
     property bool active: false
     property bool hovered: false
     // The current row of a view that has the keyboard focus.
     property bool keyboardCurrent: false
+    // The row itself has the keyboard focus (reached with Tab).
+    property bool focused: false
+    // The leading edge is the right one.
+    property bool mirrored: false
     property bool alternate: false
     property bool separatorVisible: false
     property real separatorLeftMargin: 0
@@ -28,7 +34,8 @@ Rectangle {
          : root.hovered ? Qt.tint(root.baseColor, Qt.rgba(root.hoverColor.r, root.hoverColor.g, root.hoverColor.b, 0.15))
          : root.alternate ? root.alternateColor
          : root.baseColor
-    border.width: root.keyboardCurrent && !root.active ? 1 : 0
+    // The active colour is a light tint: the frame stays visible on it too.
+    border.width: root.keyboardCurrent || root.focused ? 1 : 0
     border.color: root.focusColor
 
     // A light separator, blended as Separator's light weight is.
@@ -42,6 +49,15 @@ Rectangle {
         }
         height: 1
         color: Qt.tint(root.baseColor, Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.1))
-        visible: root.separatorVisible && !root.active && !root.keyboardCurrent
+        visible: root.separatorVisible && !root.active && !root.keyboardCurrent && !root.focused
+    }
+
+    // An active row keeps a solid mark of its state: its tinted colour alone is faint.
+    Rectangle {
+        x: root.mirrored ? root.width - width : 0
+        width: Math.max(2, Math.round(root.height / 16))
+        height: root.height
+        color: root.indicatorColor
+        visible: root.active
     }
 }

@@ -63,9 +63,6 @@ const Exception exceptions[] = {
     // Qt's own styles.
     {"*", "contrast", "^PlaceholderText ", ".*",
      "Qt's styles draw placeholder text at 2.6 to 4:1 on purpose (it must not read as a value); every such field has a label"},
-    {"*", "contrast", "^MnemonicLabel #label ", ".*",
-     "to fix: the current row of a list draws the style's light text on the highlight colour (Theme's #2196f3 at 2.75:1, "
-     "Fusion's #308cc6 at 3.7:1)"},
     {"mnemonics", "keyboard", "^MenuItem #menuItem .*does not show", "^(Default|Fusion)/",
      "Qt's Default and Fusion menu items show focus only as the highlighted item of an open Menu; the page shows them outside one"},
     {"*", "keyboard", "^(Button|CheckBox|ComboBox|RadioButton|Slider|MnemonicButton|MenuItem)\\b.*: does not show that it has focus$",
@@ -83,31 +80,16 @@ const Exception exceptions[] = {
     {"mnemonics|scrolling", "outside", "reaches outside GalleryPage ", "/400/",
      "to fix: the page lays out at its own width, wider than a 400 px window, and neither scrolls nor narrows"},
 
-    // To fix: cards, list items and content components (being written).
+    // To fix: components.
     {"cards", "keyboard", "^ActionButton \"Open\" \\(ActionToolBar\\.qml\\).*which it reads before", ".*",
      "to fix: CardsListView reuses its delegates, which keep their place in the focus chain wherever the view moves them"},
-    {"cards", "names", "^CardsListView ", ".*", "to fix: CardsListView takes focus without a name"},
-    {"cards", "contrast", "\\(CardBanner\\.qml\\)", ".*", "to fix: CardBanner's title has the colour of what is behind it"},
-    {"content", "names", "^(Avatar|MouseArea .*\\(AbstractChip\\.qml\\))", ".*",
-     "to fix: a clickable Avatar has no accessible role, and AbstractChip's mouse area none either"},
-    {"content", "target", "^RoundButton \"Call\" \\(Avatar\\.qml\\)", ".*", "to fix: Avatar's action button is 20x20"},
-    {"content", "contrast", "\\(Avatar\\.qml\\)", ".*", "to fix: Avatar writes dark initials on some of NameUtils' colours at 3.7:1"},
-    {"lists", "names|keyboard|contrast", "\\((ListsPage|BasicListItem|SwipeListItem)\\.qml\\)", ".*",
-     "to fix: the list items and the lists page are being written: the lists take focus without a name, swipe list items have "
-     "no name and trap Tab, list items and tabs show no focus in some styles, and subtitles are 3.5:1"},
-
-
-    // To fix: warnings (the rule "warning" matches the message).
-    {"lists", "warning", "ListsPage\\.qml:[0-9:]+ QML SwipeListItem: Binding loop detected for property \"implicitHeight\"", ".*",
-     "to fix: SwipeListItem loops on implicitHeight while the window resizes"},
-
-    // To fix: components.
     {"forms", "names", "^(TextField|PasswordField|Switch|ActionTextField|SearchField)\\b", ".*",
      "to fix: FormLayout does not give a field its FormData.label as accessible name"},
-    {"about", "contrast", "\\(AboutPerson\\.qml\\)", ".*",
-     "to fix: AboutPerson writes the initials in one light colour whatever the avatar colour from NameUtils is"},
 
     // To fix: gallery pages.
+    {"scrolling", "contrast", "^MnemonicLabel #label \"Row [0-9]+\"", ".*",
+     "to fix: the page's list uses Qt's ItemDelegate, whose styles write the current row's light text on the highlight colour "
+     "(2.75:1) where AbstractListItem would read"},
     {"mnemonics", "names", "^(MnemonicButton|MenuItem|TextField #newLabel)\\b", ".*",
      "to fix: the page's buttons and menu items show their MnemonicData label as styled text and set no accessible name; "
      "the field has only a placeholder"},

@@ -73,6 +73,40 @@ TestCase {
         return null;
     }
 
+    QtObject { id: colorProbe; property color value }
+
+    // The contrast ratio of the Web Content Accessibility Guidelines.
+    function contrastRatio(one, other) {
+        const lum = c => {
+            colorProbe.value = c;
+            const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            return 0.2126 * f(colorProbe.value.r) + 0.7152 * f(colorProbe.value.g) + 0.0722 * f(colorProbe.value.b);
+        };
+        const a = lum(one);
+        const b = lum(other);
+        return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+    }
+
+    // Each person's initials read on the colour their name gives the round avatar, light or dark.
+    function test_initialsContrast() {
+        const names = ["Mira Vesk", "Tomasz Lind", "Ada Lovelace", "Grace Hopper", "Jana Krause", "Edsger Dijkstra",
+                       "Mary Jackson", "Alan Turing", "Zeno Wolf", "Olga Rau"];
+        const about = createTemporaryObject(aboutItem, testCase, {
+            aboutData: { displayName: "Notes", version: "1", authors: names.map(name => ({ name: name })) }
+        });
+        waitForRendering(about);
+        const colours = {};
+        for (const name of names) {
+            const label = findText(about, Q.NameUtils.initialsFromString(name));
+            verify(label, "initials of " + name);
+            const background = label.parent.color;
+            colours[background.toString()] = true;
+            const ratio = contrastRatio(label.color, background);
+            verify(ratio >= 4.5, name + ": " + label.color + " on " + background + " is " + ratio.toFixed(2) + ":1");
+        }
+        verify(Object.keys(colours).length > 3, "the fixture's names give several colours");
+    }
+
     function test_fullData() {
         const about = createTemporaryObject(aboutItem, testCase, { aboutData: testCase.fullData });
         waitForRendering(about);

@@ -177,7 +177,8 @@ TestCase {
         if (data.source === "broken" || data.source === "missing")
             tryVerify(() => descendants(avatar, i => i.status === Image.Error && i.source !== undefined).length > 0);
         tryCompare(avatar, "shownContent", data.shows);
-        const texts = descendants(avatar, i => i.text !== undefined && i.font !== undefined && shown(i));
+        // The avatar is a button, with a text of its own: its initials are inside.
+        const texts = descendants(avatar, i => i !== avatar && i.text !== undefined && i.font !== undefined && shown(i));
         const icons = descendants(avatar, i => i.isMask !== undefined && shown(i));
         compare(texts.map(t => t.text), data.text ? [data.text] : []);
         compare(icons.length, data.shows === "icon" ? 1 : 0, "the icon shows instead of initials");
@@ -205,6 +206,69 @@ TestCase {
         compare(other.color, Q.NameUtils.colorsFromString("Grace Hopper"));
         one.color = "#123456";
         compare(one.color, "#123456");
+    }
+
+    // The contrast ratio of the Web Content Accessibility Guidelines, from colours read off
+    // a colour property.
+    function contrastRatio(one, other) {
+        const lum = c => {
+            colorProbe.value = c;
+            const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            return 0.2126 * f(colorProbe.value.r) + 0.7152 * f(colorProbe.value.g) + 0.0722 * f(colorProbe.value.b);
+        };
+        const a = lum(one);
+        const b = lum(other);
+        return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+    }
+
+    function test_avatarInitialsContrast_data() {
+        // Saturated mid colours are where a brightness threshold picks the weaker of two colours.
+        return [
+            { tag: "yellow", color: "#ffeb3b" },
+            { tag: "amber", color: "#ffc107" },
+            { tag: "pink", color: "#e91e63" },
+            { tag: "blue", color: "#2196f3" },
+            { tag: "green", color: "#4caf50" },
+            { tag: "orange", color: "#ff9800" },
+            { tag: "purple", color: "#9c27b0" },
+            { tag: "teal", color: "#009688" },
+            { tag: "black", color: "#000000" },
+            { tag: "white", color: "#ffffff" },
+            { tag: "a name's colour", name: "Mary Jackson" },
+            { tag: "another name's colour", name: "Edsger Dijkstra" },
+        ];
+    }
+
+    // Initials read on the avatar's colour, whatever it is.
+    function test_avatarInitialsContrast(data) {
+        const properties = { name: data.name || "Ada Lovelace" };
+        if (data.color)
+            properties.color = data.color;
+        const avatar = createTemporaryObject(avatarComponent, testCase, properties);
+        waitForRendering(avatar);
+        const texts = descendants(avatar, i => i !== avatar && i.text !== undefined && i.font !== undefined && shown(i));
+        compare(texts.length, 1);
+        const ratio = contrastRatio(texts[0].color, avatar.color);
+        verify(ratio >= 4.5, texts[0].color + " on " + avatar.color + " is " + ratio.toFixed(2) + ":1");
+    }
+
+    function test_avatarBadgeSize_data() {
+        return [
+            { tag: "small", size: 32 },
+            { tag: "medium", size: 48 },
+            { tag: "large", size: 128 },
+        ];
+    }
+
+    // The secondary action's badge is a target a finger can hit, on however small an avatar.
+    function test_avatarBadgeSize(data) {
+        const secondary = createTemporaryObject(actionComponent, testCase, { text: "Call", iconName: "list-add" });
+        const avatar = createTemporaryObject(avatarComponent, testCase, { x: 50, y: 50, width: data.size, height: data.size, name: "Ada" });
+        avatar.actions.secondary = secondary;
+        let badges = [];
+        tryVerify(() => (badges = descendants(avatar, i => i.action === secondary && shown(i))).length === 1);
+        verify(badges[0].width >= 24 && badges[0].height >= 24, badges[0].width + "x" + badges[0].height);
+        verify(badges[0].width <= Math.max(24 + 8, data.size / 2), "the badge stays a badge: " + badges[0].width);
     }
 
     function test_avatarActions() {
@@ -249,7 +313,7 @@ TestCase {
         secondary.destroy();
         main.destroy();
         tryCompare(avatar, "activeFocusOnTab", false);
-        tryVerify(() => descendants(avatar, i => i.action !== undefined && shown(i)).length === 0);
+        tryVerify(() => descendants(avatar, i => i !== avatar && i.action !== undefined && shown(i)).length === 0);
         mouseClick(avatar, 20, 20);
     }
 
@@ -316,6 +380,13 @@ TestCase {
         keyClick(Qt.Key_Space);
         compare(chip.checked, false);
         compare(clicked.count, data.interactive ? 2 : 0);
+        // What takes the presses of a chip that is not interactive reads as the chip's text.
+        const catchers = descendants(chip, i => i instanceof MouseArea && i.enabled);
+        compare(catchers.length, data.interactive ? 0 : 1);
+        if (!data.interactive) {
+            compare(catchers[0].Accessible.role, Accessible.StaticText);
+            compare(catchers[0].Accessible.name, "Tag");
+        }
     }
 
     // --- InlineMessage
@@ -637,6 +708,67 @@ TestCase {
     }
 
     // --- SelectableLabel
+
+    Component {
+        id: linkedLabel
+        Column {
+            property alias label: label
+            property alias after: after
+            property var activated: []
+            QQC2.Button { id: before; text: "Before" }
+            Q.SelectableLabel {
+                id: label
+                width: 300
+                textFormat: TextEdit.RichText
+                // Addresses that are no valid URLs: the label opens what it follows, and these
+                // it cannot open.
+                text: "See <a href=\"http://[one\">the first</a> or <a href=\"http://[two\">the second</a> page."
+                onLinkActivated: parent.activated.push(link)
+            }
+            QQC2.Button { id: after; text: "After" }
+            function start() { before.forceActiveFocus(Qt.TabFocusReason); }
+        }
+    }
+
+    function test_selectableLabelLinks_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return },
+            { tag: "Enter", key: Qt.Key_Enter },
+        ];
+    }
+
+    // Tab walks the links of the text, then leaves; Shift+Tab walks them back; Enter or
+    // Return follows the selected one.
+    function test_selectableLabelLinks(data) {
+        const fixture = createTemporaryObject(linkedLabel, testCase);
+        waitForRendering(fixture);
+        const label = fixture.label;
+        fixture.start();
+        keyClick(Qt.Key_Tab);
+        verify(label.activeFocus);
+        compare(label.selectedText, "");
+        keyClick(data.key);
+        compare(fixture.activated.length, 0, "no link selected, nothing to follow");
+        keyClick(Qt.Key_Tab);
+        compare(label.selectedText, "the first");
+        keyClick(Qt.Key_Tab);
+        compare(label.selectedText, "the second");
+        keyClick(data.key);
+        compare(fixture.activated, ["http://[two"]);
+        keyClick(Qt.Key_Backtab);
+        compare(label.selectedText, "the first");
+        keyClick(data.key);
+        compare(fixture.activated, ["http://[two", "http://[one"]);
+        keyClick(Qt.Key_Tab);
+        keyClick(Qt.Key_Tab);
+        verify(fixture.after.activeFocus, "Tab leaves after the last link");
+        compare(label.selectedText, "");
+        // Back in from the end, Shift+Tab starts at the last link.
+        keyClick(Qt.Key_Backtab);
+        verify(label.activeFocus);
+        keyClick(Qt.Key_Backtab);
+        compare(label.selectedText, "the second");
+    }
 
     function test_selectableLabel() {
         requireClipboard();

@@ -231,15 +231,133 @@ TestCase {
         verify(sameColor(rowAt(view, 1).background.color, base));
     }
 
-    function test_fadeContent() {
-        const row = createTemporaryObject(singleRow, testCase, { fadeContent: true });
+    // The contrast ratio of the Web Content Accessibility Guidelines.
+    function contrastRatio(one, other) {
+        const lum = c => {
+            colorProbe.value = c;
+            const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            return 0.2126 * f(colorProbe.value.r) + 0.7152 * f(colorProbe.value.g) + 0.0722 * f(colorProbe.value.b);
+        };
+        const a = lum(one);
+        const b = lum(other);
+        return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+    }
+
+    Component {
+        id: subtitleRow
+        Q.BasicListItem {
+            width: 300
+            label: "Label"
+            subtitle: "Subtitle"
+            icon.name: "document-open"
+        }
+    }
+
+    Component {
+        id: subtitleView
+        ListView {
+            width: 300
+            height: 200
+            model: 3
+            delegate: Q.BasicListItem {
+                width: ListView.view.width
+                label: "Label"
+                subtitle: "Subtitle"
+            }
+        }
+    }
+
+    function test_textContrast_data() {
+        return [
+            { tag: "at rest", set: {} },
+            { tag: "highlighted", set: { highlighted: true } },
+            { tag: "faded", set: { fadeContent: true } },
+            { tag: "faded and highlighted", set: { fadeContent: true, highlighted: true } },
+            { tag: "right to left, highlighted", set: { highlighted: true }, mirrored: true },
+            { tag: "current row of a focused view", set: {}, inView: true },
+        ];
+    }
+
+    // Label and subtitle read (4.5:1) on the row in every state; a highlighted row is a light
+    // tint of the highlight colour with a solid bar at its leading edge.
+    function test_textContrast(data) {
+        // The pointer may rest where an earlier test left it: a row at rest is not hovered.
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1);
+        let row;
+        if (data.inView) {
+            const view = createTemporaryObject(subtitleView, testCase);
+            view.forceActiveFocus();
+            row = view.itemAtIndex(0);
+            verify(row.background.border.width === 1, "the fixture's row is current and framed");
+        } else {
+            row = createTemporaryObject(subtitleRow, testCase, data.set);
+        }
+        if (data.mirrored) {
+            row.LayoutMirroring.enabled = true;
+            row.LayoutMirroring.childrenInherit = true;
+        }
         waitForRendering(row);
-        verify(row.contentItem.opacity < 1);
+        const background = row.background.color;
+        for (const text of ["Label", "Subtitle"]) {
+            const item = findLabel(row.contentItem, text);
+            const ratio = contrastRatio(item.color, background);
+            verify(ratio >= 4.5, text + ": " + item.color + " on " + background + " is " + ratio.toFixed(2) + ":1");
+            compare(item.opacity, 1, "the colour alone makes the text secondary");
+        }
+        const highlighted = data.set.highlighted === true;
+        verify(sameColor(row.textColor, row.Q.Theme.textColor), "the theme's text colour in every state");
+        const bar = row.background.children[1];
+        compare(bar.visible, highlighted);
+        if (highlighted) {
+            verify(!sameColor(background, row.Q.Theme.highlightColor), "not the full highlight colour");
+            verify(sameColor(bar.color, row.Q.Theme.highlightColor));
+            compare(bar.height, row.background.height);
+            verify(bar.width >= 2);
+            compare(bar.x, data.mirrored ? row.background.width - bar.width : 0);
+        }
+        // The label of a faded row is secondary, not gone.
+        const label = findLabel(row.contentItem, "Label");
+        compare(!sameColor(label.color, row.textColor), data.set.fadeContent === true);
+    }
+
+    function test_fadeContent() {
+        const row = createTemporaryObject(subtitleRow, testCase, { fadeContent: true });
+        waitForRendering(row);
+        const icon = row.contentItem.children[1];
+        verify(icon.opacity < 1, "the icon is drawn lighter");
         const clicked = signalSpy.createObject(testCase, { target: row, signalName: "clicked" });
         mouseClick(row);
         compare(clicked.count, 1, "a faded row stays interactive");
         row.fadeContent = false;
-        compare(row.contentItem.opacity, 1);
+        compare(icon.opacity, 1);
+        verify(sameColor(findLabel(row.contentItem, "Label").color, row.textColor));
+    }
+
+    Component {
+        id: focusRows
+        Column {
+            property alias first: first
+            property alias second: second
+            Q.BasicListItem { id: first; width: 300; label: "First" }
+            Q.BasicListItem { id: second; width: 300; label: "Second" }
+        }
+    }
+
+    // A row reached with Tab, outside a view or not its current row, shows a focus frame; a
+    // click does not.
+    function test_tabFocusShowsFrame() {
+        const rows = createTemporaryObject(focusRows, testCase);
+        waitForRendering(rows);
+        compare(rows.second.background.border.width, 0);
+        rows.first.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Tab);
+        verify(rows.second.activeFocus);
+        compare(rows.second.background.border.width, 1);
+        compare(rows.first.background.border.width, 0);
+        mouseClick(rows.first);
+        verify(rows.first.activeFocus);
+        compare(rows.first.background.border.width, 0, "no frame after a click");
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1);
     }
 
     function test_reserveSpaceForIcon_data() {

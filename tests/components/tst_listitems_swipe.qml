@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import org.vesk.quillora 2.20 as Q
 
@@ -203,7 +205,63 @@ TestCase {
         compare(visibleButtons(row).length, 2);
         row.alwaysVisibleActions = false;
         tryCompare(row, "actionsVisible", false);
-        compare(row.rightPadding, row.leftPadding);
+        // The content keeps clear of the swipe's handle instead.
+        const handle = swipeHandle(row);
+        verify(handle !== null);
+        verify(label.mapToItem(row, label.width, 0).x <= handle.mapToItem(row, 0, 0).x);
+    }
+
+    function swipeHandle(item) {
+        if (item.Accessible.role === Accessible.Button && /actions$/.test(item.Accessible.name) && item.visible)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = swipeHandle(item.children[i]);
+            if (found !== null)
+                return found;
+        }
+        return null;
+    }
+
+    function test_swipeHandle_data() {
+        return [
+            { tag: "left to right", mirrored: false },
+            { tag: "right to left", mirrored: true },
+        ];
+    }
+
+    // A handle at the trailing end uncovers the buttons: a tap opens and closes the swipe, a
+    // finger drags it open.
+    function test_swipeHandle(data) {
+        const row = createTemporaryObject(swipeRow, testCase, { "LayoutMirroring.enabled": data.mirrored,
+                                                                "LayoutMirroring.childrenInherit": true });
+        waitForRendering(row);
+        const handle = swipeHandle(row);
+        verify(handle !== null, "the row has a handle");
+        verify(handle.width >= 24 && handle.height >= 24, handle.width + "x" + handle.height);
+        const place = handle.mapToItem(row, 0, 0);
+        if (data.mirrored)
+            compare(place.x, 0);
+        else
+            compare(place.x + handle.width, row.width);
+        const label = row.contentItem;
+        const labelLeft = label.mapToItem(row, 0, 0).x;
+        verify(data.mirrored ? labelLeft >= place.x + handle.width : labelLeft + label.width <= place.x,
+               "the content keeps clear of the handle");
+        compare(handle.Accessible.name, "Show actions");
+
+        mouseClick(handle);
+        tryCompare(row.swipe, "complete", true);
+        compare(handle.Accessible.name, "Hide actions");
+        compare(visibleButtons(row).length, 2);
+        mouseClick(handle, handle.width / 2, handle.height / 2);
+        tryCompare(row.swipe, "position", 0);
+
+        // A finger drags the handle towards the leading edge.
+        const h = handle.mapToItem(row, handle.width / 2, 0).x;
+        swipe(row, h, data.mirrored ? h + 150 : h - 150);
+        tryCompare(row.swipe, "complete", true);
+        handle.Accessible.pressAction();
+        tryCompare(row.swipe, "position", 0);
     }
 
     // Null and invisible actions show no button; an action destroyed while shown takes its
@@ -330,10 +388,20 @@ TestCase {
         }
     }
 
-    // The current row of a focused view shows its buttons; Tab reaches them, and they stay
-    // while one of them has the focus.
-    function test_keyboardReachesActions() {
+    function test_keyboardReachesActions_data() {
+        return [
+            { tag: "left to right", mirrored: false, into: Qt.Key_Right, back: Qt.Key_Left },
+            { tag: "right to left", mirrored: true, into: Qt.Key_Left, back: Qt.Key_Right },
+        ];
+    }
+
+    // The current row of a focused view shows its buttons; the arrow towards the trailing end
+    // moves into and along them, the other one back to the row, and they stay while one of
+    // them has the focus. Tab goes on to the next row instead of through every row's buttons.
+    function test_keyboardReachesActions(data) {
         const view = createTemporaryObject(swipeView, testCase);
+        view.LayoutMirroring.enabled = data.mirrored;
+        view.LayoutMirroring.childrenInherit = true;
         view.forceActiveFocus();
         waitForRendering(view);
         const first = view.itemAtIndex(0);
@@ -344,16 +412,85 @@ TestCase {
         tryCompare(second, "actionsVisible", true);
         verify(!first.actionsVisible);
 
-        keyClick(Qt.Key_Tab);
+        keyClick(data.into);
         const buttons = visibleButtons(second);
         compare(buttons.length, 2);
-        verify(buttons[0].activeFocus, "Tab moves into the row's buttons");
+        verify(buttons[0].activeFocus, "the arrow moves into the row's buttons");
         verify(second.actionsVisible);
         keyClick(Qt.Key_Space);
         compare(testCase.editCount, 1);
-        keyClick(Qt.Key_Tab);
+        keyClick(data.into);
         verify(buttons[1].activeFocus);
+        keyClick(data.into);
+        verify(buttons[1].activeFocus, "the last button keeps the focus");
         keyClick(Qt.Key_Space);
         compare(testCase.deleteCount, 1);
+        keyClick(data.back);
+        verify(buttons[0].activeFocus);
+        keyClick(data.back);
+        verify(second.activeFocus, "back to the row");
+        compare(view.currentIndex, 1);
+
+        keyClick(Qt.Key_Tab);
+        verify(!buttons[0].activeFocus && !buttons[1].activeFocus, "Tab passes the buttons by");
+        verify(view.itemAtIndex(2).activeFocus, "Tab goes on to the next row");
+    }
+
+    Component {
+        id: handleView
+        ListView {
+            id: view
+            height: 300
+            model: 4
+            delegate: Q.SwipeListItem {
+                id: row
+                width: ListView.view.width
+                text: "Task " + index
+                actions: [editAction, deleteAction]
+                contentItem: RowLayout {
+                    spacing: Q.Units.largeSpacing
+                    Q.ListItemDragHandle {
+                        listItem: row
+                        listView: view
+                    }
+                    Q.Label {
+                        Layout.fillWidth: true
+                        text: "Task " + index
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
+                        color: row.textColor
+                    }
+                }
+            }
+        }
+    }
+
+    // A window that resizes across the narrow width changes the rows' padding, buttons and
+    // drag handles at once; the row's height must follow without looping on itself.
+    function test_resizeWithDragHandle() {
+        const window = testCase.Window.window;
+        const oldWidth = window.width;
+        const view = createTemporaryObject(handleView, testCase);
+        waitForRendering(view);
+        mouseMove(view.itemAtIndex(1), 20, 10);
+        for (const w of [300, 900, 420, 1000, oldWidth]) {
+            // A page that hides the list in a narrow window and shows it in a wide one.
+            view.visible = false;
+            window.width = w;
+            testCase.width = w;
+            view.width = w;
+            wait(0);
+            view.visible = true;
+            waitForRendering(view);
+            const row = view.itemAtIndex(1);
+            const handle = row.contentItem.children[0];
+            // Finger-sized in a narrow window.
+            tryVerify(() => (handle.height > Q.Units.iconSizes.smallMedium) === (w < Q.Units.gridUnit * 40), 1000,
+                      "handle at width " + w + ": " + handle.height);
+            tryVerify(() => row.height >= handle.height + row.topPadding + row.bottomPadding,
+                      1000, "the row at width " + w + " holds its handle: " + row.height);
+        }
+        testCase.width = 800;
+        tryCompare(window, "width", oldWidth);
     }
 }

@@ -88,6 +88,7 @@ QQC2.ScrollView {
         Q.CardsListView {
             Layout.fillWidth: true
             Layout.preferredHeight: Q.Units.gridUnit * 24
+            Accessible.name: qsTr("Entries")
             model: 30
             delegate: Q.Card {
                 x: ListView.view.cardX

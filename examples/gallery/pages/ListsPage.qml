@@ -10,9 +10,44 @@ Item {
 
     readonly property bool wide: page.width > Q.Units.gridUnit * 40
     readonly property var icons: ["document-open", "document-edit", "image-png", "user", "help-about", "configure"]
+    // The person last clicked; the view's current row is where the keyboard is.
+    property int selectedPerson: -1
 
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
+
+    // A tab in the theme's text colour on a light tint of the highlight colour when checked, with
+    // a bar in the highlight colour under it and a focus frame that every style shows: the styles'
+    // own tabs write the checked one in the highlight colour or on a dark background.
+    component ListTab: QQC2.TabButton {
+        id: tab
+        background: Rectangle {
+            implicitHeight: Q.Units.gridUnit * 2
+            color: tab.checked ? Q.ColorUtils.tintWithAlpha(Q.Theme.backgroundColor, Q.Theme.highlightColor, 0.3) : Q.Theme.backgroundColor
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 2
+                color: Q.Theme.highlightColor
+                visible: tab.checked
+            }
+        }
+        contentItem: Text {
+            text: tab.text
+            font: tab.font
+            color: Q.Theme.textColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: "transparent"
+            border.width: 2
+            border.color: Q.Theme.focusColor
+            visible: tab.visualFocus
+        }
+    }
 
     ListModel { id: contacts }
     ListModel {
@@ -64,9 +99,9 @@ Item {
             id: tabs
             Layout.fillWidth: true
             visible: !page.wide
-            QQC2.TabButton { text: qsTr("People") }
-            QQC2.TabButton { text: qsTr("Tasks") }
-            QQC2.TabButton { text: qsTr("Options") }
+            ListTab { text: qsTr("People") }
+            ListTab { text: qsTr("Tasks") }
+            ListTab { text: qsTr("Options") }
         }
 
         GridLayout {
@@ -84,11 +119,11 @@ Item {
                 Layout.preferredWidth: 3
                 visible: page.wide || tabs.currentIndex === 0
                 clip: true
-                activeFocusOnTab: true
                 // The rows share the view's colours instead of each keeping its own.
                 Q.Theme.colorSet: Q.Theme.View
                 Q.Theme.inherit: false
-                currentIndex: -1
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("People")
                 model: contacts
                 section.property: "letter"
                 section.delegate: Q.ListSectionHeader {
@@ -110,10 +145,11 @@ Item {
                 Layout.preferredWidth: 2
                 visible: page.wide || tabs.currentIndex === 1
                 clip: true
-                activeFocusOnTab: true
                 // The rows share the view's colours instead of each keeping its own.
                 Q.Theme.colorSet: Q.Theme.View
                 Q.Theme.inherit: false
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Tasks")
                 model: tasks
                 moveDisplaced: Transition {
                     NumberAnimation { properties: "y"; duration: Q.Units.shortDuration }
@@ -125,6 +161,7 @@ Item {
                 delegate: Q.SwipeListItem {
                     id: taskRow
                     width: ListView.view.width
+                    text: model.title
                     actions: [
                         Q.Action {
                             icon.name: "document-edit"
@@ -148,6 +185,7 @@ Item {
                             Layout.fillWidth: true
                             text: model.title
                             horizontalAlignment: Text.AlignLeft
+                            wrapMode: Text.NoWrap
                             elide: Text.ElideRight
                             color: taskRow.textColor
                         }
@@ -162,10 +200,11 @@ Item {
                 Layout.preferredWidth: 2
                 visible: page.wide || tabs.currentIndex === 2
                 clip: true
-                activeFocusOnTab: true
                 // The rows share the view's colours instead of each keeping its own.
                 Q.Theme.colorSet: Q.Theme.View
                 Q.Theme.inherit: false
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Options")
                 model: options
                 header: Q.ListSectionHeader {
                     width: ListView.view.width
@@ -189,8 +228,11 @@ Item {
             label: model ? model.name : ""
             subtitle: model ? model.detail : ""
             icon.name: model ? model.icon : ""
-            onClicked: people.currentIndex = index
-            highlighted: people.currentIndex === index
+            onClicked: {
+                page.selectedPerson = index;
+                people.currentIndex = index;
+            }
+            highlighted: page.selectedPerson === index
             trailing: QQC2.ToolButton {
                 icon.name: "overflow-menu"
                 display: QQC2.AbstractButton.IconOnly

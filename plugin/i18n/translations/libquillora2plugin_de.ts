@@ -304,4 +304,15 @@
         <translation>Vorwärts</translation>
     </message>
 </context>
+<context>
+    <name>SwipeListItem</name>
+    <message>
+        <source>Show actions</source>
+        <translation>Aktionen zeigen</translation>
+    </message>
+    <message>
+        <source>Hide actions</source>
+        <translation>Aktionen ausblenden</translation>
+    </message>
+</context>
 </TS>
