@@ -1,5 +1,7 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
+import org.vesk.quillora.private 2.3 as QP
 import "private" as P
 
 /*!
@@ -49,63 +51,56 @@ Item {
         The width this form's own labels need beside their fields; twinned forms take the
         largest of theirs as their common label column.
     */
-    readonly property real implicitLabelWidth: labelSizes.implicitWidth
+    readonly property real implicitLabelWidth: engine.implicitLabelWidth
 
     /*!
         \qmlproperty real FormLayout::implicitFieldWidth
         The width this form's widest field needs; twinned forms share the largest as their
         field column, so that centred forms line up.
     */
-    readonly property real implicitFieldWidth: Math.max(fieldSizes.implicitWidth, Q.Units.gridUnit * 8)
+    readonly property real implicitFieldWidth: Math.max(engine.implicitFieldWidth, Q.Units.gridUnit * 8)
 
     // Below a field column of eight grid units the fields are too cramped to stand beside
     // their labels: hence the minimum in implicitFieldWidth.
     implicitWidth: __p.wideWidth
-    implicitHeight: rows.implicitHeight
+    implicitHeight: engine.implicitHeight
 
     Accessible.role: Accessible.Form
 
-    // Everything the form draws itself lives in this item; every other child is a field.
-    Item {
-        id: internals
+    // Lays out every other child of the form as a field, with the label it makes for it.
+    QP.FormLayoutEngine {
+        id: engine
         anchors.fill: parent
-
-        // Natural widths of the labels and of the fields: the widest of one empty proxy item
-        // per row. Positioners measure in the polish step, so reading them starts no layout.
-        Column {
-            id: labelSizes
+        wideMode: root.wideMode
+        mirrored: engine.LayoutMirroring.enabled
+        labelColumnWidth: __p.labelWidth
+        fieldColumnWidth: __p.fieldColumnWidth
+        rowSpacing: Q.Units.smallSpacing
+        columnSpacing: Q.Units.largeSpacing
+        sectionSpacing: Q.Units.largeSpacing * 2
+        labelDelegate: Component {
+            P.FormLayoutRow {}
         }
-        Column {
-            id: fieldSizes
-        }
-
-        Column {
-            id: rows
-            x: (root.width - rows.width) / 2
-            width: root.wideMode ? Math.min(root.width, __p.wideWidth) : root.width
-            spacing: Q.Units.smallSpacing
-
-            Repeater {
-                model: __p.fields
-                delegate: P.FormLayoutRow {
-                    width: rows.width
-                    field: modelData
-                    firstRow: index === 0
-                    wideMode: root.wideMode
-                    labelWidth: __p.labelWidth
-                    originX: rows.x
-                    originY: rows.y
-                    labelMeasure: labelSizes
-                    fieldMeasure: fieldSizes
-                }
+        checkDelegate: Component {
+            QQC2.CheckBox {
+                id: box
+                // Set by the engine.
+                property Item field: null
+                property QtObject formData: null
+                property bool section: false
+                text: box.formData ? box.formData.label : ""
+                checked: box.formData ? box.formData.checked : false
+                enabled: box.formData ? box.formData.enabled : true
+                palette: root.Q.Theme.palette
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: box.text
+                onToggled: box.formData.checked = box.checked
             }
         }
     }
 
     QtObject {
         id: __p
-        // The fields in the order they were declared or added.
-        readonly property var fields: Array.prototype.filter.call(root.children, child => child !== internals)
         readonly property real labelWidth: Math.max(root.implicitLabelWidth,
                                                     ...Array.prototype.map.call(root.twinFormLayouts,
                                                                                 twin => twin.implicitLabelWidth || 0))
