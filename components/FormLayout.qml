@@ -79,7 +79,23 @@ Item {
         columnSpacing: Q.Units.largeSpacing
         sectionSpacing: Q.Units.largeSpacing * 2
         labelDelegate: Component {
-            P.FormLayoutRow {}
+            // The form's Theme, read once for all its labels.
+            P.FormLayoutRow {
+                id: label
+                color: label.enabled ? root.Q.Theme.textColor : root.Q.Theme.disabledTextColor
+            }
+        }
+        sectionDelegate: Component {
+            // Level 3: a heading above the rows of its section.
+            Q.Heading {
+                id: heading
+                // Set by the engine.
+                property Item field: null
+                property QtObject formData: null
+                property bool section: true
+                level: 3
+                text: heading.formData ? heading.formData.label : ""
+            }
         }
         checkDelegate: Component {
             QQC2.CheckBox {

@@ -31,6 +31,25 @@ constexpr QQuickItemPrivate::ChangeTypes chainChanges = QQuickItemPrivate::Geome
 
 enum class Kind { None, Text, Section, Check };
 
+// Properties found by name once per type, not once per row.
+struct InputProperties {
+    bool isInput = false;
+    QMetaProperty cursorRectangle;
+    QMetaProperty topPadding;
+};
+struct DelegateProperties {
+    QMetaProperty field;
+    QMetaProperty formData;
+    QMetaProperty section;
+    QMetaProperty horizontalAlignment;
+};
+
+QMetaMethod relayoutSlot()
+{
+    static const QMetaMethod slot = FormLayoutEngine::staticMetaObject.method(FormLayoutEngine::staticMetaObject.indexOfMethod("relayoutLater()"));
+    return slot;
+}
+
 struct Row {
     QQuickItem *field = nullptr;
     QPointer<FormLayoutAttached> data;
@@ -46,9 +65,8 @@ struct Row {
     qreal buddyTop = 0;
     qreal fieldBaseline = -1;
     int alignment = -1;
-    bool buddyIsInput = false;
-    QMetaProperty cursorRectangle;
-    QMetaProperty topPadding;
+    InputProperties input;
+    QMetaProperty horizontalAlignment;
     // The Layout attached object of the field, for Layout.fillWidth.
     QPointer<QObject> layout;
     QMetaProperty fillWidth;
@@ -73,6 +91,7 @@ public:
 
     FormLayoutEngine *const q;
     QPointer<QQmlComponent> labelDelegate;
+    QPointer<QQmlComponent> sectionDelegate;
     QPointer<QQmlComponent> checkDelegate;
     QQuickItem *form = nullptr;
     bool wideMode = true;
@@ -94,6 +113,37 @@ public:
     bool polishing = false;
     bool baselinesDirty = true;
     QPointer<QQuickItem> pressedLabel;
+    QHash<const QMetaObject *, InputProperties> inputProperties;
+    QHash<const QMetaObject *, DelegateProperties> delegateProperties;
+
+    const InputProperties &inputPropertiesOf(const QMetaObject *meta)
+    {
+        auto it = inputProperties.find(meta);
+        if (it == inputProperties.end()) {
+            InputProperties properties;
+            properties.isInput = meta->indexOfProperty("echoMode") >= 0;
+            if (properties.isInput) {
+                properties.cursorRectangle = meta->property(meta->indexOfProperty("cursorRectangle"));
+                properties.topPadding = meta->property(meta->indexOfProperty("topPadding"));
+            }
+            it = inputProperties.insert(meta, properties);
+        }
+        return it.value();
+    }
+
+    const DelegateProperties &delegatePropertiesOf(const QMetaObject *meta)
+    {
+        auto it = delegateProperties.find(meta);
+        if (it == delegateProperties.end()) {
+            DelegateProperties properties;
+            properties.field = meta->property(meta->indexOfProperty("field"));
+            properties.formData = meta->property(meta->indexOfProperty("formData"));
+            properties.section = meta->property(meta->indexOfProperty("section"));
+            properties.horizontalAlignment = meta->property(meta->indexOfProperty("horizontalAlignment"));
+            it = delegateProperties.insert(meta, properties);
+        }
+        return it.value();
+    }
 
     void watch(QQuickItem *item, QQuickItemPrivate::ChangeTypes types)
     {
@@ -207,6 +257,12 @@ public:
         }
         if (form) {
             unwatch(form);
+            // Fields of a form being destroyed go with it: they need nothing back.
+            if (QQuickItemPrivate::get(form)->inDestructor) {
+                for (auto &row : rows) {
+                    row->fieldGone = true;
+                }
+            }
             clearRows();
         }
         form = item;
@@ -317,8 +373,7 @@ public:
                 r->fillWidth = child->metaObject()->property(child->metaObject()->indexOfProperty("fillWidth"));
                 const int index = child->metaObject()->indexOfSignal("fillWidthChanged()");
                 if (index >= 0) {
-                    r->connections.push_back(QObject::connect(child, child->metaObject()->method(index), q,
-                                                              q->metaObject()->method(q->metaObject()->indexOfMethod("relayoutLater()"))));
+                    r->connections.push_back(QObject::connect(child, child->metaObject()->method(index), q, relayoutSlot()));
                 }
                 break;
             }
@@ -362,7 +417,7 @@ public:
 
     void makeLabel(Row *row, Kind kind)
     {
-        QQmlComponent *component = kind == Kind::Check ? checkDelegate.data() : labelDelegate.data();
+        QQmlComponent *component = kind == Kind::Check ? checkDelegate.data() : kind == Kind::Section ? sectionDelegate.data() : labelDelegate.data();
         if (!component) {
             return;
         }
@@ -379,9 +434,11 @@ public:
         }
         QQmlEngine::setObjectOwnership(label, QQmlEngine::CppOwnership);
         label->setParent(q);
-        label->setProperty("field", QVariant::fromValue(row->field));
-        label->setProperty("formData", QVariant::fromValue<QObject *>(row->data.data()));
-        label->setProperty("section", kind == Kind::Section);
+        const DelegateProperties &properties = delegatePropertiesOf(label->metaObject());
+        properties.field.write(label, QVariant::fromValue(row->field));
+        properties.formData.write(label, QVariant::fromValue<QObject *>(row->data.data()));
+        properties.section.write(label, kind == Kind::Section);
+        row->horizontalAlignment = properties.horizontalAlignment;
         label->setParentItem(q);
         component->completeCreate();
         row->label = label;
@@ -412,18 +469,13 @@ public:
         };
         row->buddyConnections.push_back(QObject::connect(buddy, &QQuickItem::baselineOffsetChanged, q, update));
         // A text input reports the baseline its text would have at its top; the style may centre
-        // the line in a taller field, which its cursor rectangle shows.
-        const QMetaObject *meta = buddy->metaObject();
-        row->buddyIsInput = meta->indexOfProperty("echoMode") >= 0;
-        if (row->buddyIsInput) {
-            row->cursorRectangle = meta->property(meta->indexOfProperty("cursorRectangle"));
-            row->topPadding = meta->property(meta->indexOfProperty("topPadding"));
-            const QMetaMethod slot = q->metaObject()->method(q->metaObject()->indexOfMethod("relayoutLater()"));
-            for (const QMetaProperty &property : {row->cursorRectangle, row->topPadding}) {
-                if (property.hasNotifySignal()) {
-                    row->buddyConnections.push_back(QObject::connect(buddy, property.notifySignal(), q, slot));
-                }
-            }
+        // the line in a taller field, which its cursor rectangle shows. That rectangle reports a
+        // change at every move of the input, so the engine does not follow it: what moves the
+        // line, the input's size and padding, reaches it through the field's geometry and the
+        // padding's signal.
+        row->input = inputPropertiesOf(buddy->metaObject());
+        if (row->input.isInput && row->input.topPadding.hasNotifySignal()) {
+            row->buddyConnections.push_back(QObject::connect(buddy, row->input.topPadding.notifySignal(), q, relayoutSlot()));
         }
     }
 
@@ -442,8 +494,11 @@ public:
         if (!accessible) {
             return;
         }
-        // A name the field has of its own (its text, or one the application gave) stays.
-        const QString current = accessible->name();
+        // A name the field has of its own (one the application gave, or a button's text, which the
+        // button takes as its name once a screen reader is there) stays.
+        const QString current = target->inherits("QQuickAbstractButton") && !target->property("text").toString().isEmpty()
+            ? target->property("text").toString()
+            : accessible->name();
         const bool ours = row->named == target && current == row->givenName;
         if (!current.isEmpty() && !ours) {
             return;
@@ -518,8 +573,8 @@ public:
         row->fieldBaseline = -1;
         if (row->buddy && row->buddy->baselineOffset() > 0) {
             qreal shift = 0;
-            if (row->buddyIsInput) {
-                shift = row->cursorRectangle.read(row->buddy).toRectF().y() - row->topPadding.read(row->buddy).toReal();
+            if (row->input.isInput) {
+                shift = row->input.cursorRectangle.read(row->buddy).toRectF().y() - row->input.topPadding.read(row->buddy).toReal();
             }
             row->fieldBaseline = row->buddyTop + row->buddy->baselineOffset() + shift;
         }
@@ -558,12 +613,32 @@ void FormLayoutEngine::setLabelDelegate(QQmlComponent *delegate)
     }
     d->labelDelegate = delegate;
     for (auto &row : d->rows) {
-        if (row->kind == Kind::Text || row->kind == Kind::Section) {
+        if (row->kind == Kind::Text) {
             d->destroyLabel(row.get());
         }
     }
     polish();
     Q_EMIT labelDelegateChanged();
+}
+
+QQmlComponent *FormLayoutEngine::sectionDelegate() const
+{
+    return d->sectionDelegate;
+}
+
+void FormLayoutEngine::setSectionDelegate(QQmlComponent *delegate)
+{
+    if (d->sectionDelegate == delegate) {
+        return;
+    }
+    d->sectionDelegate = delegate;
+    for (auto &row : d->rows) {
+        if (row->kind == Kind::Section) {
+            d->destroyLabel(row.get());
+        }
+    }
+    polish();
+    Q_EMIT sectionDelegateChanged();
 }
 
 QQmlComponent *FormLayoutEngine::checkDelegate() const
@@ -777,7 +852,7 @@ void FormLayoutEngine::Private::layout()
                 }
                 if (row->alignment != alignment) {
                     row->alignment = alignment;
-                    label->setProperty("horizontalAlignment", alignment);
+                    row->horizontalAlignment.write(label, alignment);
                 }
             }
         }

@@ -20,8 +20,10 @@ class QQmlComponent;
 class FormLayoutEngine : public QQuickItem
 {
     Q_OBJECT
-    /// Makes a row's text label or section heading; gets `field`, `formData` and `section` set.
+    /// Makes a row's text label; gets `field`, `formData` and `section` set.
     Q_PROPERTY(QQmlComponent *labelDelegate READ labelDelegate WRITE setLabelDelegate NOTIFY labelDelegateChanged)
+    /// Makes the heading of a section; gets `field`, `formData` and `section` set.
+    Q_PROPERTY(QQmlComponent *sectionDelegate READ sectionDelegate WRITE setSectionDelegate NOTIFY sectionDelegateChanged)
     /// Makes the check box of a checkable row; gets `field`, `formData` and `section` set.
     Q_PROPERTY(QQmlComponent *checkDelegate READ checkDelegate WRITE setCheckDelegate NOTIFY checkDelegateChanged)
     Q_PROPERTY(bool wideMode READ wideMode WRITE setWideMode NOTIFY wideModeChanged)
@@ -48,6 +50,8 @@ public:
 
     QQmlComponent *labelDelegate() const;
     void setLabelDelegate(QQmlComponent *delegate);
+    QQmlComponent *sectionDelegate() const;
+    void setSectionDelegate(QQmlComponent *delegate);
     QQmlComponent *checkDelegate() const;
     void setCheckDelegate(QQmlComponent *delegate);
     bool wideMode() const;
@@ -72,6 +76,7 @@ public:
 
 Q_SIGNALS:
     void labelDelegateChanged();
+    void sectionDelegateChanged();
     void checkDelegateChanged();
     void wideModeChanged();
     void mirroredChanged();

@@ -120,8 +120,9 @@ const Exception exceptions[] = {
      "to fix: SwipeListItem loops on implicitHeight while the window resizes"},
 
     // To fix: components.
-    {"forms", "names", "^(TextField|PasswordField|Switch|ActionTextField|SearchField)\\b", ".*",
-     "to fix: FormLayout does not give a field its FormData.label as accessible name"},
+    {"forms", "names", "^PasswordField\\b", ".*",
+     "Qt Quick hides the accessible name of an item whose Accessible.passwordEdit is set (QQuickAccessibleAttached::name() "
+     "returns nothing for it), so a password field has no name whatever it is given"},
     {"forms", "target", "^FormFieldAction ", ".*", "to fix: the action buttons inside ActionTextField are 20x20"},
     {"tabs", "names", "^SwipeView #view .*\\(SwipeNavigator\\.qml\\)", ".*",
      "to fix: SwipeNavigator's SwipeView takes Tab focus and has no name"},
