@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 import org.vesk.quillora.private 2.3 as QP
-import "private" as P
 
 /*!
     \qmltype FormLayout
@@ -78,13 +77,11 @@ Item {
         rowSpacing: Q.Units.smallSpacing
         columnSpacing: Q.Units.largeSpacing
         sectionSpacing: Q.Units.largeSpacing * 2
-        labelDelegate: Component {
-            // The form's Theme, read once for all its labels.
-            P.FormLayoutRow {
-                id: label
-                color: label.enabled ? root.Q.Theme.textColor : root.Q.Theme.disabledTextColor
-            }
-        }
+        // Labels in body text, as Heading's level 5 writes it, in the form's colours.
+        labelFont.family: root.Q.Theme.defaultFont.family
+        labelFont.pointSize: root.Q.Theme.defaultFont.pointSize
+        labelColor: root.Q.Theme.textColor
+        disabledLabelColor: root.Q.Theme.disabledTextColor
         sectionDelegate: Component {
             // Level 3: a heading above the rows of its section.
             Q.Heading {
@@ -92,7 +89,6 @@ Item {
                 // Set by the engine.
                 property Item field: null
                 property QtObject formData: null
-                property bool section: true
                 level: 3
                 text: heading.formData ? heading.formData.label : ""
             }
@@ -103,7 +99,6 @@ Item {
                 // Set by the engine.
                 property Item field: null
                 property QtObject formData: null
-                property bool section: false
                 text: box.formData ? box.formData.label : ""
                 checked: box.formData ? box.formData.checked : false
                 enabled: box.formData ? box.formData.enabled : true

@@ -4,10 +4,14 @@
 
 // The engine follows its rows through one item-change listener per form, where signals would take
 // several connections per field and label; the listener and the accessible-name attached object
-// are only reachable through Qt Quick's private API, which this file alone includes.
+// are only reachable through Qt Quick's private API, which this file alone includes. So is the
+// text item: the labels, one beside every field, are made here without a QML component each.
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickitemchangelistener_p.h>
+#include <QtQuick/private/qquicktext_p.h>
+
+#include <QAccessible>
 
 #include <QHash>
 #include <QMetaProperty>
@@ -40,8 +44,6 @@ struct InputProperties {
 struct DelegateProperties {
     QMetaProperty field;
     QMetaProperty formData;
-    QMetaProperty section;
-    QMetaProperty horizontalAlignment;
 };
 
 QMetaMethod relayoutSlot()
@@ -66,7 +68,7 @@ struct Row {
     qreal fieldBaseline = -1;
     int alignment = -1;
     InputProperties input;
-    QMetaProperty horizontalAlignment;
+    bool wrapping = false;
     // The Layout attached object of the field, for Layout.fillWidth.
     QPointer<QObject> layout;
     QMetaProperty fillWidth;
@@ -81,16 +83,77 @@ struct Row {
 };
 } // namespace
 
-class FormLayoutEngine::Private : public QQuickItemChangeListener
+class FormLayoutEngine::Private : public QQuickItemChangeListener, public QAccessible::ActivationObserver
 {
 public:
     explicit Private(FormLayoutEngine *engine)
         : q(engine)
     {
+        QAccessible::installActivationObserver(this);
+    }
+
+    ~Private() override
+    {
+        QAccessible::removeActivationObserver(this);
+    }
+
+    // A screen reader came: the text labels read as static text named by their text. Until then
+    // they go without the accessibility object, which is costly for one beside every field.
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active) {
+            return;
+        }
+        for (auto &row : rows) {
+            if (row->label && row->kind == Kind::Text) {
+                describeText(row.get());
+            }
+        }
+    }
+
+    void describeText(Row *row)
+    {
+        auto *accessible = qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(row->label, true));
+        if (accessible) {
+            accessible->setRole(QAccessible::StaticText);
+            accessible->setNameImplicitly(withoutMnemonic(row->data->label()));
+        }
+    }
+
+    static QString withoutMnemonic(const QString &label)
+    {
+        return FormLayoutEngine::withoutMnemonic(label);
+    }
+
+    void updateText(Row *row)
+    {
+        auto *text = static_cast<QQuickText *>(row->label);
+        text->setText(row->data->label());
+        if (QAccessible::isActive()) {
+            describeText(row);
+        }
+    }
+
+    void recolor()
+    {
+        for (auto &row : rows) {
+            if (row->label && row->kind == Kind::Text) {
+                updateTextEnabled(row.get());
+            }
+        }
+    }
+
+    void updateTextEnabled(Row *row)
+    {
+        const bool enabled = textEnabled(row);
+        row->label->setEnabled(enabled);
+        static_cast<QQuickText *>(row->label)->setColor(enabled ? labelColor : disabledLabelColor);
     }
 
     FormLayoutEngine *const q;
-    QPointer<QQmlComponent> labelDelegate;
+    QFont labelFont;
+    QColor labelColor;
+    QColor disabledLabelColor;
     QPointer<QQmlComponent> sectionDelegate;
     QPointer<QQmlComponent> checkDelegate;
     QQuickItem *form = nullptr;
@@ -138,8 +201,6 @@ public:
             DelegateProperties properties;
             properties.field = meta->property(meta->indexOfProperty("field"));
             properties.formData = meta->property(meta->indexOfProperty("formData"));
-            properties.section = meta->property(meta->indexOfProperty("section"));
-            properties.horizontalAlignment = meta->property(meta->indexOfProperty("horizontalAlignment"));
             it = delegateProperties.insert(meta, properties);
         }
         return it.value();
@@ -344,11 +405,13 @@ public:
             const auto update = [this] {
                 relayout();
             };
-            const auto rename = [this, r] {
+            r->connections.push_back(QObject::connect(data, &FormLayoutAttached::labelChanged, q, [this, r] {
+                if (r->label && r->kind == Kind::Text) {
+                    updateText(r);
+                }
                 r->nameDirty = true;
                 relayout();
-            };
-            r->connections.push_back(QObject::connect(data, &FormLayoutAttached::labelChanged, q, rename));
+            }));
             r->connections.push_back(QObject::connect(data, &FormLayoutAttached::isSectionChanged, q, update));
             r->connections.push_back(QObject::connect(data, &FormLayoutAttached::labelAlignmentChanged, q, update));
             r->connections.push_back(QObject::connect(data, &FormLayoutAttached::buddyForChanged, q, [this, r] {
@@ -359,6 +422,9 @@ public:
             // A checkable label switches its field at once, not at the next frame.
             const auto enable = [this, r] {
                 updateEnabled(r);
+                if (r->label && r->kind == Kind::Text) {
+                    updateTextEnabled(r);
+                }
                 relayout();
             };
             r->connections.push_back(QObject::connect(data, &FormLayoutAttached::checkableChanged, q, enable));
@@ -378,8 +444,19 @@ public:
                 break;
             }
         }
+        // A label stands greyed out beside a disabled field.
+        r->connections.push_back(QObject::connect(field, &QQuickItem::enabledChanged, q, [this, r] {
+            if (r->label && r->kind == Kind::Text) {
+                updateTextEnabled(r);
+            }
+        }));
         updateEnabled(r);
         return row;
+    }
+
+    static bool textEnabled(const Row *row)
+    {
+        return (!row->data || row->data->enabled()) && row->field->isEnabled();
     }
 
     void updateEnabled(Row *row)
@@ -417,32 +494,50 @@ public:
 
     void makeLabel(Row *row, Kind kind)
     {
-        QQmlComponent *component = kind == Kind::Check ? checkDelegate.data() : kind == Kind::Section ? sectionDelegate.data() : labelDelegate.data();
-        if (!component) {
-            return;
-        }
-        QQmlContext *context = component->creationContext();
-        if (!context) {
-            context = qmlContext(q);
-        }
-        QObject *object = component->beginCreate(context);
-        auto *label = qobject_cast<QQuickItem *>(object);
-        if (!label) {
+        QQuickItem *label = nullptr;
+        if (kind == Kind::Text) {
+            // Labels keep their natural width and wrap only in a row narrower than that (the
+            // layout switches it), so that a change of the row's width lays out no text.
+            auto *text = new QQuickText(q);
+            text->setWrapMode(QQuickText::NoWrap);
+            text->setFont(labelFont);
+            row->label = text;
+            row->kind = kind;
+            row->wrapping = false;
+            row->alignment = -1;
+            updateText(row);
+            updateTextEnabled(row);
+            label = text;
+        } else {
+            QQmlComponent *component = kind == Kind::Check ? checkDelegate.data() : sectionDelegate.data();
+            if (!component) {
+                return;
+            }
+            QQmlContext *context = component->creationContext();
+            if (!context) {
+                context = qmlContext(q);
+            }
+            QObject *object = component->beginCreate(context);
+            label = qobject_cast<QQuickItem *>(object);
+            if (!label) {
+                component->completeCreate();
+                delete object;
+                return;
+            }
+            QQmlEngine::setObjectOwnership(label, QQmlEngine::CppOwnership);
+            label->setParent(q);
+            const DelegateProperties &properties = delegatePropertiesOf(label->metaObject());
+            if (properties.field.isValid()) {
+                properties.field.write(label, QVariant::fromValue(row->field));
+            }
+            if (properties.formData.isValid()) {
+                properties.formData.write(label, QVariant::fromValue<QObject *>(row->data.data()));
+            }
+            label->setParentItem(q);
             component->completeCreate();
-            delete object;
-            return;
+            row->label = label;
+            row->kind = kind;
         }
-        QQmlEngine::setObjectOwnership(label, QQmlEngine::CppOwnership);
-        label->setParent(q);
-        const DelegateProperties &properties = delegatePropertiesOf(label->metaObject());
-        properties.field.write(label, QVariant::fromValue(row->field));
-        properties.formData.write(label, QVariant::fromValue<QObject *>(row->data.data()));
-        properties.section.write(label, kind == Kind::Section);
-        row->horizontalAlignment = properties.horizontalAlignment;
-        label->setParentItem(q);
-        component->completeCreate();
-        row->label = label;
-        row->kind = kind;
         watch(label, labelChanges);
         QObject::connect(label, &QQuickItem::baselineOffsetChanged, q, [this] {
             relayout();
@@ -601,24 +696,53 @@ FormLayoutEngine::~FormLayoutEngine()
     d->clearRows();
 }
 
-QQmlComponent *FormLayoutEngine::labelDelegate() const
+QFont FormLayoutEngine::labelFont() const
 {
-    return d->labelDelegate;
+    return d->labelFont;
 }
 
-void FormLayoutEngine::setLabelDelegate(QQmlComponent *delegate)
+void FormLayoutEngine::setLabelFont(const QFont &font)
 {
-    if (d->labelDelegate == delegate) {
+    if (d->labelFont == font) {
         return;
     }
-    d->labelDelegate = delegate;
+    d->labelFont = font;
     for (auto &row : d->rows) {
-        if (row->kind == Kind::Text) {
-            d->destroyLabel(row.get());
+        if (row->label && row->kind == Kind::Text) {
+            static_cast<QQuickText *>(row->label)->setFont(font);
         }
     }
-    polish();
-    Q_EMIT labelDelegateChanged();
+    Q_EMIT labelFontChanged();
+}
+
+QColor FormLayoutEngine::labelColor() const
+{
+    return d->labelColor;
+}
+
+void FormLayoutEngine::setLabelColor(const QColor &color)
+{
+    if (d->labelColor == color) {
+        return;
+    }
+    d->labelColor = color;
+    d->recolor();
+    Q_EMIT labelColorChanged();
+}
+
+QColor FormLayoutEngine::disabledLabelColor() const
+{
+    return d->disabledLabelColor;
+}
+
+void FormLayoutEngine::setDisabledLabelColor(const QColor &color)
+{
+    if (d->disabledLabelColor == color) {
+        return;
+    }
+    d->disabledLabelColor = color;
+    d->recolor();
+    Q_EMIT disabledLabelColorChanged();
 }
 
 QQmlComponent *FormLayoutEngine::sectionDelegate() const
@@ -842,6 +966,13 @@ void FormLayoutEngine::Private::layout()
         qreal labelHeight = 0;
         if (label) {
             labelWidth = std::min(label->implicitWidth(), labelRoom);
+            // A text label wraps only in a row narrower than its text: finding where lines may
+            // break is most of the cost of laying a short text out.
+            const bool wrap = labelWidth < label->implicitWidth();
+            if (row->kind == Kind::Text && wrap != row->wrapping) {
+                row->wrapping = wrap;
+                static_cast<QQuickText *>(label)->setWrapMode(wrap ? QQuickText::Wrap : QQuickText::NoWrap);
+            }
             label->setWidth(labelWidth);
             labelHeight = label->height();
             if (row->kind == Kind::Text) {
@@ -852,7 +983,9 @@ void FormLayoutEngine::Private::layout()
                 }
                 if (row->alignment != alignment) {
                     row->alignment = alignment;
-                    row->horizontalAlignment.write(label, alignment);
+                    static_cast<QQuickText *>(label)->setHAlign(alignment == Qt::AlignLeft      ? QQuickText::AlignLeft
+                                                                   : alignment == Qt::AlignHCenter ? QQuickText::AlignHCenter
+                                                                                                   : QQuickText::AlignRight);
                 }
             }
         }

@@ -1,6 +1,8 @@
 #ifndef QUILLORA_PLUGIN_FORMLAYOUTENGINE_H
 #define QUILLORA_PLUGIN_FORMLAYOUTENGINE_H
 
+#include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -10,8 +12,8 @@ class QQmlComponent;
 
 /**
  * The layout of a FormLayout, in one polish step: the fields are the other children of the
- * engine's parent item (the form), each gets a label made from the label or check delegate
- * according to its FormData, and every label and field is placed here, so that a change of the
+ * engine's parent item (the form), each gets a label according to its FormData (a text, a
+ * section heading or a check box), and every label and field is placed here, so that a change of the
  * form's width costs one pass over the rows instead of the bindings of each row.
  *
  * It also lends each field its label as accessible name when the field has none, and moves the
@@ -20,11 +22,13 @@ class QQmlComponent;
 class FormLayoutEngine : public QQuickItem
 {
     Q_OBJECT
-    /// Makes a row's text label; gets `field`, `formData` and `section` set.
-    Q_PROPERTY(QQmlComponent *labelDelegate READ labelDelegate WRITE setLabelDelegate NOTIFY labelDelegateChanged)
-    /// Makes the heading of a section; gets `field`, `formData` and `section` set.
+    /// The font and colours of the text labels, which the engine makes itself.
+    Q_PROPERTY(QFont labelFont READ labelFont WRITE setLabelFont NOTIFY labelFontChanged)
+    Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY labelColorChanged)
+    Q_PROPERTY(QColor disabledLabelColor READ disabledLabelColor WRITE setDisabledLabelColor NOTIFY disabledLabelColorChanged)
+    /// Makes the heading of a section; gets `field` and `formData` set.
     Q_PROPERTY(QQmlComponent *sectionDelegate READ sectionDelegate WRITE setSectionDelegate NOTIFY sectionDelegateChanged)
-    /// Makes the check box of a checkable row; gets `field`, `formData` and `section` set.
+    /// Makes the check box of a checkable row; gets `field` and `formData` set.
     Q_PROPERTY(QQmlComponent *checkDelegate READ checkDelegate WRITE setCheckDelegate NOTIFY checkDelegateChanged)
     Q_PROPERTY(bool wideMode READ wideMode WRITE setWideMode NOTIFY wideModeChanged)
     /// Whether rows are laid out right to left.
@@ -48,8 +52,12 @@ public:
     explicit FormLayoutEngine(QQuickItem *parent = nullptr);
     ~FormLayoutEngine() override;
 
-    QQmlComponent *labelDelegate() const;
-    void setLabelDelegate(QQmlComponent *delegate);
+    QFont labelFont() const;
+    void setLabelFont(const QFont &font);
+    QColor labelColor() const;
+    void setLabelColor(const QColor &color);
+    QColor disabledLabelColor() const;
+    void setDisabledLabelColor(const QColor &color);
     QQmlComponent *sectionDelegate() const;
     void setSectionDelegate(QQmlComponent *delegate);
     QQmlComponent *checkDelegate() const;
@@ -75,7 +83,9 @@ public:
     static QString withoutMnemonic(const QString &label);
 
 Q_SIGNALS:
-    void labelDelegateChanged();
+    void labelFontChanged();
+    void labelColorChanged();
+    void disabledLabelColorChanged();
     void sectionDelegateChanged();
     void checkDelegateChanged();
     void wideModeChanged();

@@ -85,6 +85,8 @@ TestCase {
         const form = createTemporaryObject(component, testCase, { width: 800 });
         verify(form);
         waitForRendering(form);
+        // Laid out: a frame may come late on a busy machine.
+        tryVerify(() => form.implicitHeight > 0);
         return form;
     }
 
