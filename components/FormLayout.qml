@@ -17,6 +17,10 @@ import org.vesk.quillora.private 2.3 as QP
     whole width. A child with \c FormData.isSection starts a section headed by its label; a
     child with \c FormData.checkable gets a check box as its label, which enables the field.
 
+    A field that has no accessible name of its own takes its label, without mnemonic marks,
+    as its name (the \c FormData.buddyFor item, when that is set, for a group); clicking a
+    label gives its field the keyboard focus.
+
     Hidden children take no row. Children may be added, removed or resized at any time, also
     with \c createObject(form).
 

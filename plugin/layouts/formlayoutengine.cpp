@@ -28,10 +28,11 @@ namespace
 constexpr QQuickItemPrivate::ChangeTypes formChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Children;
 constexpr QQuickItemPrivate::ChangeTypes fieldChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::ImplicitWidth
     | QQuickItemPrivate::ImplicitHeight | QQuickItemPrivate::Visibility | QQuickItemPrivate::Destroyed;
-constexpr QQuickItemPrivate::ChangeTypes labelChanges =
-    QQuickItemPrivate::Geometry | QQuickItemPrivate::ImplicitWidth | QQuickItemPrivate::ImplicitHeight | QQuickItemPrivate::Destroyed;
+constexpr QQuickItemPrivate::ChangeTypes labelChanges
+    = QQuickItemPrivate::Geometry | QQuickItemPrivate::ImplicitWidth | QQuickItemPrivate::ImplicitHeight | QQuickItemPrivate::Destroyed;
 // Items between a buddy and its field, whose positions place the buddy's baseline.
-constexpr QQuickItemPrivate::ChangeTypes chainChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Parent | QQuickItemPrivate::Destroyed;
+constexpr QQuickItemPrivate::ChangeTypes chainChanges
+    = QQuickItemPrivate::Geometry | QQuickItemPrivate::Parent | QQuickItemPrivate::Destroyed;
 
 enum class Kind { None, Text, Section, Check };
 
@@ -48,7 +49,8 @@ struct DelegateProperties {
 
 QMetaMethod relayoutSlot()
 {
-    static const QMetaMethod slot = FormLayoutEngine::staticMetaObject.method(FormLayoutEngine::staticMetaObject.indexOfMethod("relayoutLater()"));
+    static const QMetaMethod slot
+        = FormLayoutEngine::staticMetaObject.method(FormLayoutEngine::staticMetaObject.indexOfMethod("relayoutLater()"));
     return slot;
 }
 
@@ -113,7 +115,8 @@ public:
 
     void describeText(Row *row)
     {
-        auto *accessible = qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(row->label, true));
+        auto *accessible
+            = qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(row->label, true));
         if (accessible) {
             accessible->setRole(QAccessible::StaticText);
             accessible->setNameImplicitly(withoutMnemonic(row->data->label()));
@@ -576,8 +579,9 @@ public:
 
     void updateName(Row *row)
     {
-        const QString wanted =
-            (row->kind == Kind::Text || row->kind == Kind::Check) && row->data ? FormLayoutEngine::withoutMnemonic(row->data->label()) : QString();
+        const QString wanted = (row->kind == Kind::Text || row->kind == Kind::Check) && row->data
+            ? FormLayoutEngine::withoutMnemonic(row->data->label())
+            : QString();
         QQuickItem *target = row->buddy ? row->buddy : row->field;
         if (row->named && (row->named != target || wanted.isEmpty())) {
             releaseName(row);
@@ -611,7 +615,8 @@ public:
         if (!row->named) {
             return;
         }
-        auto *accessible = qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(row->named, false));
+        auto *accessible
+            = qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(row->named, false));
         if (accessible && accessible->name() == row->givenName) {
             accessible->setNameImplicitly(QString());
         }
@@ -785,19 +790,19 @@ void FormLayoutEngine::setCheckDelegate(QQmlComponent *delegate)
     Q_EMIT checkDelegateChanged();
 }
 
-#define QUILLORA_FORMLAYOUT_SETTER(type, name, setter, member)                                                                                       \
-    type FormLayoutEngine::name() const                                                                                                              \
-    {                                                                                                                                                \
-        return d->member;                                                                                                                            \
-    }                                                                                                                                                \
-    void FormLayoutEngine::setter(type value)                                                                                                        \
-    {                                                                                                                                                \
-        if (d->member == value) {                                                                                                                    \
-            return;                                                                                                                                  \
-        }                                                                                                                                            \
-        d->member = value;                                                                                                                           \
-        d->relayout();                                                                                                                               \
-        Q_EMIT name##Changed();                                                                                                                      \
+#define QUILLORA_FORMLAYOUT_SETTER(type, name, setter, member) \
+    type FormLayoutEngine::name() const \
+    { \
+        return d->member; \
+    } \
+    void FormLayoutEngine::setter(type value) \
+    { \
+        if (d->member == value) { \
+            return; \
+        } \
+        d->member = value; \
+        d->relayout(); \
+        Q_EMIT name##Changed(); \
     }
 
 QUILLORA_FORMLAYOUT_SETTER(bool, wideMode, setWideMode, wideMode)
@@ -983,9 +988,9 @@ void FormLayoutEngine::Private::layout()
                 }
                 if (row->alignment != alignment) {
                     row->alignment = alignment;
-                    static_cast<QQuickText *>(label)->setHAlign(alignment == Qt::AlignLeft      ? QQuickText::AlignLeft
-                                                                   : alignment == Qt::AlignHCenter ? QQuickText::AlignHCenter
-                                                                                                   : QQuickText::AlignRight);
+                    static_cast<QQuickText *>(label)->setHAlign(alignment == Qt::AlignLeft          ? QQuickText::AlignLeft
+                                                                    : alignment == Qt::AlignHCenter ? QQuickText::AlignHCenter
+                                                                                                    : QQuickText::AlignRight);
                 }
             }
         }
@@ -1032,7 +1037,9 @@ void FormLayoutEngine::Private::layout()
             qreal labelX = 0;
             if (wide && !section && row->kind == Kind::Text) {
                 const int alignment = row->alignment;
-                labelX = alignment == Qt::AlignLeft ? 0 : alignment == Qt::AlignHCenter ? (labelColumnWidth - labelWidth) / 2 : labelColumnWidth - labelWidth;
+                labelX = alignment == Qt::AlignLeft ? 0
+                    : alignment == Qt::AlignHCenter ? (labelColumnWidth - labelWidth) / 2
+                                                    : labelColumnWidth - labelWidth;
             } else if (wide && !section) {
                 labelX = labelColumnWidth - labelWidth;
             }
