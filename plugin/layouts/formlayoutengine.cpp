@@ -101,6 +101,8 @@ public:
 
     // A screen reader came: the text labels read as static text named by their text. Until then
     // they go without the accessibility object, which is costly for one beside every field.
+    // Controls name themselves anew as it comes (a button by its text, also an empty one): the
+    // fields are named again in the next pass, after every control has.
     void accessibilityActiveChanged(bool active) override
     {
         if (!active) {
@@ -110,7 +112,9 @@ public:
             if (row->label && row->kind == Kind::Text) {
                 describeText(row.get());
             }
+            row->nameDirty = true;
         }
+        q->polish();
     }
 
     void describeText(Row *row)
