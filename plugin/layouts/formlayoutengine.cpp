@@ -853,6 +853,11 @@ void FormLayoutEngine::componentComplete()
 {
     QQuickItem::componentComplete();
     d->attachForm(parentItem());
+    // The form's children are made by now: lay them out at once, so that the form has its
+    // implicit size as soon as it is made, not only from its first frame on.
+    if (d->form && !d->polishing) {
+        updatePolish();
+    }
 }
 
 void FormLayoutEngine::itemChange(ItemChange change, const ItemChangeData &data)

@@ -58,6 +58,19 @@ TestCase {
         return item.mapToItem(form, 0, 0).x;
     }
 
+    // A form knows its size as soon as it is made, before any frame: a layout around it or a
+    // flickable's content size can count on it at once.
+    function test_sizedWhenMade() {
+        const form = createTemporaryObject(rowsForm, testCase, { width: 800 });
+        verify(form);
+        verify(form.implicitHeight > 0);
+        verify(form.implicitLabelWidth > 0);
+        verify(form.wideMode);
+        const label = findLabel(form, "Plain:");
+        verify(label);
+        verify(form.plain.x > label.x);
+    }
+
     // Beside labels, a field keeps its implicit width unless it fills its row.
     function test_fillWidth() {
         const form = createForm(800);
