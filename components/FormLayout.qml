@@ -1,6 +1,7 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
-import "private" as P
+import org.vesk.quillora.private 2.3 as QP
 
 /*!
     \qmltype FormLayout
@@ -15,6 +16,10 @@ import "private" as P
     in its width. When it is narrower, each label stands above its field and fields take the
     whole width. A child with \c FormData.isSection starts a section headed by its label; a
     child with \c FormData.checkable gets a check box as its label, which enables the field.
+
+    A field that has no accessible name of its own takes its label, without mnemonic marks,
+    as its name (the \c FormData.buddyFor item, when that is set, for a group); clicking a
+    label gives its field the keyboard focus.
 
     Hidden children take no row. Children may be added, removed or resized at any time, also
     with \c createObject(form).
@@ -49,63 +54,68 @@ Item {
         The width this form's own labels need beside their fields; twinned forms take the
         largest of theirs as their common label column.
     */
-    readonly property real implicitLabelWidth: labelSizes.implicitWidth
+    readonly property real implicitLabelWidth: engine.implicitLabelWidth
 
     /*!
         \qmlproperty real FormLayout::implicitFieldWidth
         The width this form's widest field needs; twinned forms share the largest as their
         field column, so that centred forms line up.
     */
-    readonly property real implicitFieldWidth: Math.max(fieldSizes.implicitWidth, Q.Units.gridUnit * 8)
+    readonly property real implicitFieldWidth: Math.max(engine.implicitFieldWidth, Q.Units.gridUnit * 8)
 
     // Below a field column of eight grid units the fields are too cramped to stand beside
     // their labels: hence the minimum in implicitFieldWidth.
     implicitWidth: __p.wideWidth
-    implicitHeight: rows.implicitHeight
+    implicitHeight: engine.implicitHeight
 
     Accessible.role: Accessible.Form
 
-    // Everything the form draws itself lives in this item; every other child is a field.
-    Item {
-        id: internals
+    // Lays out every other child of the form as a field, with the label it makes for it.
+    QP.FormLayoutEngine {
+        id: engine
         anchors.fill: parent
-
-        // Natural widths of the labels and of the fields: the widest of one empty proxy item
-        // per row. Positioners measure in the polish step, so reading them starts no layout.
-        Column {
-            id: labelSizes
+        wideMode: root.wideMode
+        mirrored: engine.LayoutMirroring.enabled
+        labelColumnWidth: __p.labelWidth
+        fieldColumnWidth: __p.fieldColumnWidth
+        rowSpacing: Q.Units.smallSpacing
+        columnSpacing: Q.Units.largeSpacing
+        sectionSpacing: Q.Units.largeSpacing * 2
+        // Labels in body text, as Heading's level 5 writes it, in the form's colours.
+        labelFont.family: root.Q.Theme.defaultFont.family
+        labelFont.pointSize: root.Q.Theme.defaultFont.pointSize
+        labelColor: root.Q.Theme.textColor
+        disabledLabelColor: root.Q.Theme.disabledTextColor
+        sectionDelegate: Component {
+            // Level 3: a heading above the rows of its section.
+            Q.Heading {
+                id: heading
+                // Set by the engine.
+                property Item field: null
+                property QtObject formData: null
+                level: 3
+                text: heading.formData ? heading.formData.label : ""
+            }
         }
-        Column {
-            id: fieldSizes
-        }
-
-        Column {
-            id: rows
-            x: (root.width - rows.width) / 2
-            width: root.wideMode ? Math.min(root.width, __p.wideWidth) : root.width
-            spacing: Q.Units.smallSpacing
-
-            Repeater {
-                model: __p.fields
-                delegate: P.FormLayoutRow {
-                    width: rows.width
-                    field: modelData
-                    firstRow: index === 0
-                    wideMode: root.wideMode
-                    labelWidth: __p.labelWidth
-                    originX: rows.x
-                    originY: rows.y
-                    labelMeasure: labelSizes
-                    fieldMeasure: fieldSizes
-                }
+        checkDelegate: Component {
+            QQC2.CheckBox {
+                id: box
+                // Set by the engine.
+                property Item field: null
+                property QtObject formData: null
+                text: box.formData ? box.formData.label : ""
+                checked: box.formData ? box.formData.checked : false
+                enabled: box.formData ? box.formData.enabled : true
+                palette: root.Q.Theme.palette
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: box.text
+                onToggled: box.formData.checked = box.checked
             }
         }
     }
 
     QtObject {
         id: __p
-        // The fields in the order they were declared or added.
-        readonly property var fields: Array.prototype.filter.call(root.children, child => child !== internals)
         readonly property real labelWidth: Math.max(root.implicitLabelWidth,
                                                     ...Array.prototype.map.call(root.twinFormLayouts,
                                                                                 twin => twin.implicitLabelWidth || 0))

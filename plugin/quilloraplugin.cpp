@@ -15,6 +15,7 @@
 #include "input/wheelhandler.h"
 #include "layouts/delegaterecycler.h"
 #include "layouts/formlayoutattached.h"
+#include "layouts/formlayoutengine.h"
 #include "layouts/sizegroup.h"
 #include "layouts/toolbarlayout.h"
 #include "loggingcategory.h"

@@ -70,8 +70,9 @@ const Exception exceptions[] = {
      "Qt's Material style shows keyboard focus on these controls only as a faint ripple, below the change the audit counts as visible"},
     {"*", "target", "^Slider\\b.*x13\\.0 is smaller", "^Fusion/", "Qt's Fusion slider is 13 px high"},
     {"*", "target", "^TabButton\\b.*x21\\.0 is smaller", "^Fusion/", "Qt's Fusion tab button is 21 px high"},
-    {"forms", "target", "^Heading #labelText .*\\(FormLayoutRow\\.qml\\)", ".*",
-     "a form label is an extra target for its field, which is large enough (the equivalent-target exception of WCAG 2.5.8)"},
+    {"forms", "names", "^PasswordField\\b", ".*",
+     "Qt Quick hides the accessible name of an item whose Accessible.passwordEdit is set (QQuickAccessibleAttached::name() "
+     "returns nothing for it), so a password field has no name whatever it is given"},
 
     {"*", "outside", "^(Image #checkImage|Rectangle) \"\" \\(CheckIndicator\\.qml\\)", "^Material/",
      "Qt's Material check box draws its indicator past the check box's own bounds"},
@@ -83,8 +84,6 @@ const Exception exceptions[] = {
     // To fix: components.
     {"cards", "keyboard", "^ActionButton \"Open\" \\(ActionToolBar\\.qml\\).*which it reads before", ".*",
      "to fix: CardsListView reuses its delegates, which keep their place in the focus chain wherever the view moves them"},
-    {"forms", "names", "^(TextField|PasswordField|Switch|ActionTextField|SearchField)\\b", ".*",
-     "to fix: FormLayout does not give a field its FormData.label as accessible name"},
 
     // To fix: gallery pages.
     {"scrolling", "contrast", "^MnemonicLabel #label \"Row [0-9]+\"", ".*",
