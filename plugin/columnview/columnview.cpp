@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QStyleHints>
 
 namespace
@@ -111,6 +112,7 @@ struct ColumnView::Private {
     Followers columnWidthFollowers;
     QMetaObject::Connection gridUnitConnection;
     QMetaObject::Connection longDurationConnection;
+    QMetaObject::Connection focusConnection;
     qreal pressX = -1;
     qreal pressY = -1;
     qreal lastX = -1;
@@ -158,6 +160,7 @@ ColumnView::~ColumnView()
     // columns themselves stay with their owners.
     d->destroying = true;
     disconnect(this, &QQuickItem::activeFocusChanged, this, nullptr);
+    QObject::disconnect(d->focusConnection);
     delete d->contentItem;
     d->contentItem = nullptr;
 }
@@ -1021,7 +1024,45 @@ void ColumnView::itemChange(ItemChange change, const ItemChangeData &value)
         // A child that lands on the view itself, like a Repeater's delegate, becomes a column.
         addItem(value.item);
     }
+    if (change == ItemSceneChange) {
+        QObject::disconnect(d->focusConnection);
+        if (value.window && !d->destroying) {
+            d->focusConnection = connect(value.window, &QQuickWindow::activeFocusItemChanged, this, &ColumnView::revealActiveFocus);
+        }
+    }
     QQuickItem::itemChange(change, value);
+}
+
+void ColumnView::revealActiveFocus()
+{
+    // Tab may move into a column scrolled out of view, or behind a pinned one: bring it in, so
+    // that the focus is seen where it is. A finger on the screen is in charge of the position.
+    QQuickWindow *w = window();
+    if (d->destroying || !w || d->mousePressed) {
+        return;
+    }
+    QQuickItem *focus = w->activeFocusItem();
+    if (!focus) {
+        return;
+    }
+    ContentItem *content = d->contentItem;
+    QQuickItem *topmost = nullptr;
+    QQuickItem *column = columnOf(focus, content, &topmost);
+    // A pinned column is always in view.
+    if (!column || ColumnViewAttached::attachedTo(column)->isPinned()) {
+        return;
+    }
+    QRectF mapped = column->mapRectToItem(this, QRectF(QPointF(0, 0), column->size()));
+    if (content->isSliding()) {
+        mapped.moveLeft(mapped.left() - content->x() + content->slideEnd());
+    }
+    const qreal left = content->leftPinnedWidth();
+    const qreal right = width() - content->rightPinnedWidth();
+    if (mapped.left() < left - 0.5 || mapped.right() > right + 0.5) {
+        // Moved at once, not slid: the end of a slide would make the column at its end current,
+        // and a current column takes the focus away from the control that has it.
+        content->moveContentTo(left - column->x());
+    }
 }
 
 void ColumnView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)

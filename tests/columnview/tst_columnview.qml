@@ -514,6 +514,64 @@ TestCase {
         });
     }
 
+    Component {
+        id: focusablePageComponent
+        Rectangle {
+            property alias control: control
+            implicitWidth: 300
+            color: "steelblue"
+            Item {
+                id: control
+                width: 50
+                height: 20
+                activeFocusOnTab: true
+            }
+        }
+    }
+
+    // The column of a control that takes the focus comes into view, also from behind a pinned
+    // column, without becoming current; a column in view stays where it is.
+    function test_focusScrollsItsColumnIntoView_data() {
+        return [
+            {tag: "scrolled out to the right", pinned: -1, scrolledTo: 0, focused: 4, moves: true},
+            {tag: "scrolled out to the left", pinned: -1, scrolledTo: 4, focused: 0, moves: true},
+            {tag: "in view", pinned: -1, scrolledTo: 0, focused: 2, moves: false},
+            {tag: "behind the pinned column", pinned: 0, scrolledTo: 4, focused: 1, moves: true},
+            {tag: "the pinned column", pinned: 0, scrolledTo: 4, focused: 0, moves: false},
+        ];
+    }
+
+    function test_focusScrollsItsColumnIntoView(data) {
+        var view = createTemporaryObject(viewComponent, testCase);
+        for (var i = 0; i < 5; ++i) {
+            var created = focusablePageComponent.createObject(null, {objectName: "P" + i});
+            pages.push(created);
+            view.addItem(created);
+        }
+        if (data.pinned >= 0) {
+            view.contentChildren[data.pinned].Q.ColumnView.pinned = true;
+        }
+        view.currentIndex = data.scrolledTo;
+        wait(0);
+        var contentX = view.contentX;
+        var column = view.contentChildren[data.focused];
+        column.control.forceActiveFocus();
+        verify(column.control.activeFocus);
+        wait(0);
+        compare(view.currentIndex, data.scrolledTo, "the focus does not change the current column");
+        if (!data.moves) {
+            compare(view.contentX, contentX);
+            return;
+        }
+        verify(view.contentX !== contentX, "scrolled");
+        var left = column.mapToItem(view, 0, 0).x;
+        verify(left >= 0 && left + column.width <= view.width, "the column lies in the view: " + left);
+        if (data.pinned >= 0) {
+            var pinned = view.contentChildren[data.pinned];
+            verify(left >= pinned.mapToItem(view, 0, 0).x + pinned.width - 1, "and not behind the pinned column: " + left);
+        }
+    }
+
     function test_attachedDefaults() {
         var view = makeView("ABC");
         compare(view.contentChildren[2].Q.ColumnView.fillWidth, true, "the last column fills");
