@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 // Audits every page of the gallery for keyboard and screen-reader use, readability and layout,
@@ -66,8 +67,6 @@ const Exception exceptions[] = {
     {"*", "contrast", "^MnemonicLabel #label ", ".*",
      "to fix: the current row of a list draws the style's light text on the highlight colour (Theme's #2196f3 at 2.75:1, "
      "Fusion's #308cc6 at 3.7:1)"},
-    {"mnemonics", "keyboard", "^MenuItem #menuItem .*does not show", "^(Default|Fusion)/",
-     "Qt's Default and Fusion menu items show focus only as the highlighted item of an open Menu; the page shows them outside one"},
     {"*", "keyboard", "^(Button|CheckBox|ComboBox|RadioButton|Slider|MnemonicButton|MenuItem)\\b.*: does not show that it has focus$",
      "^Material/",
      "Qt's Material style shows keyboard focus on these controls only as a faint ripple, below the change the audit counts as visible"},
@@ -78,10 +77,6 @@ const Exception exceptions[] = {
 
     {"*", "outside", "^(Image #checkImage|Rectangle) \"\" \\(CheckIndicator\\.qml\\)", "^Material/",
      "Qt's Material check box draws its indicator past the check box's own bounds"},
-
-    // To fix: pages that do not fit a narrow window.
-    {"mnemonics|scrolling", "outside", "reaches outside GalleryPage ", "/400/",
-     "to fix: the page lays out at its own width, wider than a 400 px window, and neither scrolls nor narrows"},
 
     // To fix: the application shell (being written).
     {"*", "contrast", "\\(DrawerActionDelegate\\.qml\\)", ".*",
@@ -133,31 +128,13 @@ const Exception exceptions[] = {
      "to fix: AboutPerson writes the initials in one light colour whatever the avatar colour from NameUtils is"},
     {"toolbar", "keyboard", "^ToolButton .*\\(ToolBarPage\\.qml\\).*which it reads before", ".*",
      "to fix: ToolBarLayout's focus chain does not follow the order in which it lays its buttons out"},
-
-    // To fix: gallery pages.
-    {"mnemonics", "names", "^(MnemonicButton|MenuItem|TextField #newLabel)\\b", ".*",
-     "to fix: the page's buttons and menu items show their MnemonicData label as styled text and set no accessible name; "
-     "the field has only a placeholder"},
-    {"columns", "names", "^MouseArea .*\\(ColumnsPage\\.qml\\)", ".*",
-     "to fix: each column's press catcher is a nameless mouse area; the column should speak for itself"},
-    {"longlist|columns|toolbar", "keyboard", "^(Button \"(Top|End|Remove current)\"|Switch #rtlSwitch).*does not show that it has focus",
-     "/1200/", "to fix: at 1200 px these show no change with focus in some styles; not explained yet"},
-    {"columns", "keyboard", "^CheckBox \"Pinned\"", ".*",
-     "to fix: in a column view narrower than its columns, Tab goes through the columns scrolled out of view, the pinned one out of order"},
-    {"columns", "contrast", "\\(ColumnsPage\\.qml\\)|\"Pinned\"", ".*", "to fix: dark text on the page's light red column colour is 4.1:1"},
-    {"mnemonics", "contrast", "^Label \"Open\" \\(MnemonicsPage\\.qml\\)", ".*",
-     "to fix: the page's highlighted menu item draws dark text on the highlight colour at 3.9:1"},
-    {"scrolling", "names", "^Item .*900x1706", ".*",
-     "to fix: a tap handler on the article's content gives the article focus; the article has no accessible name"},
-    {"theme", "contrast", "^Text \"Text\" \\(ThemePage\\.qml\\)", ".*",
-     "to fix: the swatches write each colour set's highlighted text on its highlight colour, 1.7 to 2.8:1 in the default colours"},
-    {"colours", "contrast", "^Label \"[0-9.]+ %\" \\(ColoursPage\\.qml\\)", ".*",
-     "to fix: the palette swatches write their share in ImageColors' contrastColor, which is no contrast on some swatches"},
-    {"colours", "contrast", "^Label \"#[0-9a-f]{6}, (light|dark), chroma", ".*",
-     "to fix: the page writes secondary text in Theme.disabledTextColor (3.5:1)"},
-    {"routing", "contrast", "^Label \"\\(none\\)\"", ".*", "to fix: the page writes secondary text in Theme.disabledTextColor (3.5:1)"},
-    {"shadows", "contrast", "^Label \"Texture\" \\(ShadowsPage\\.qml\\)", ".*", "to fix: white on the page's red sample texture is 4.2:1"},
+    {"columns", "keyboard", "^CheckBox \"Pinned\"", "/400/",
+     "to fix: in a column view narrower than its pinned column and one more, Tab reaches columns that lie behind the pinned one"},
 };
+
+// Which entries of the list have kept a finding or a warning in this process: one that keeps
+// nothing in any process of the whole matrix is stale (`tools/run audit` without pages says so).
+bool exceptionUsed[std::size(exceptions)] = {};
 
 struct Variant {
     QString style;
@@ -597,6 +574,7 @@ bool excepted(const QString &page, const Variant &variant, const QString &rule, 
             || !QRegularExpression(QString::fromUtf8(exception.variant)).match(variant.name()).hasMatch()) {
             continue;
         }
+        exceptionUsed[&exception - exceptions] = true;
         return true;
     }
     return false;
@@ -1027,6 +1005,18 @@ private Q_SLOTS:
         prepareProcess();
         m_pages = galleryPages();
         QVERIFY(!m_pages.isEmpty());
+    }
+
+    void cleanupTestCase()
+    {
+        for (std::size_t i = 0; i < std::size(exceptions); ++i) {
+            if (!exceptionUsed[i]) {
+                const Exception &exception = exceptions[i];
+                qInfo().noquote() << QStringLiteral("exception unused in this run: page %1, rule %2, item %3, variant %4")
+                                         .arg(QString::fromUtf8(exception.page), QString::fromUtf8(exception.rule),
+                                              QString::fromUtf8(exception.item), QString::fromUtf8(exception.variant));
+            }
+        }
     }
 
     void page_data()

@@ -9,7 +9,8 @@ import org.vesk.quillora 2.20 as Q
 ColumnLayout {
     id: page
 
-    readonly property var colors: ["#e57373", "#64b5f6", "#81c784", "#ffb74d", "#ba68c8", "#4db6ac", "#f06292", "#aed581"]
+    // Light enough for the theme's dark text (at least 5:1).
+    readonly property var colors: ["#ef9a9a", "#64b5f6", "#81c784", "#ffb74d", "#ce93d8", "#4db6ac", "#f48fb1", "#aed581"]
     property int made: 0
     // Columns made here have no parent of their own: hold them, or the collector takes them.
     property var columns: []
@@ -37,9 +38,14 @@ ColumnLayout {
             border.width: view.currentItem === column ? 4 : 0
             Q.ColumnView.pinned: column.number === 1
 
-            // Presses on the column go through the view, which makes the column current.
+            // Presses on the column go through the view, which makes the column current; for a
+            // screen reader this area is the column.
             MouseArea {
                 anchors.fill: parent
+                Accessible.role: Accessible.Pane
+                Accessible.name: qsTr("Column %1").arg(column.number + 1)
+                Accessible.selectable: true
+                Accessible.selected: view.currentItem === column
             }
 
             ColumnLayout {
