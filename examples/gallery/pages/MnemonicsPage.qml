@@ -6,14 +6,8 @@ import org.vesk.quillora 2.20 as Q
 // Every button and menu item gets its own Alt mnemonic; hold Alt to see them underlined.
 // Labels that want the same letter are resolved by importance: menu items and dialog buttons
 // win over plain buttons, which move to their next-best letter.
-Flickable {
+Item {
     id: page
-
-    // Scrolls up and down in a window too short for it; its content wraps to the width.
-    contentWidth: page.width
-    contentHeight: layout.implicitHeight + 2 * Q.Units.gridUnit
-    clip: true
-    QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
 
     // A button whose text shows its mnemonic and whose shortcut follows it.
     component MnemonicButton: QQC2.Button {
@@ -27,8 +21,6 @@ Flickable {
         Q.MnemonicData.controlType: button.controlType
         Q.MnemonicData.enabled: button.enabled && button.visible
         Q.MnemonicData.active: showBox.checked
-        // The shown label is styled text with the mnemonic underlined; a screen reader reads it plain.
-        Accessible.name: button.Q.MnemonicData.mnemonicLabel
 
         contentItem: QQC2.Label {
             text: button.Q.MnemonicData.richTextLabel
@@ -48,10 +40,8 @@ Flickable {
     }
 
     ColumnLayout {
-        id: layout
-        x: Q.Units.gridUnit
-        y: Q.Units.gridUnit
-        width: page.width - 2 * Q.Units.gridUnit
+        anchors.fill: parent
+        anchors.margins: Q.Units.gridUnit
         spacing: Q.Units.largeSpacing
 
         Q.Heading {
@@ -97,15 +87,11 @@ Flickable {
             }
         }
 
-        Flow {
-            Layout.fillWidth: true
-            spacing: Q.Units.smallSpacing
-
+        RowLayout {
             QQC2.TextField {
                 id: newLabel
-                width: Math.min(Q.Units.gridUnit * 12, layout.width)
+                Layout.preferredWidth: Q.Units.gridUnit * 12
                 placeholderText: qsTr("Label of a new button")
-                Accessible.name: qsTr("Label of a new button")
                 onAccepted: addButton.clicked()
             }
             QQC2.Button {
@@ -129,8 +115,7 @@ Flickable {
             text: qsTr("Menu and dialog buttons")
         }
 
-        Flow {
-            Layout.fillWidth: true
+        RowLayout {
             spacing: Q.Units.gridUnit
 
             QQC2.Frame {
@@ -146,35 +131,10 @@ Flickable {
                             Q.MnemonicData.label: modelData
                             Q.MnemonicData.controlType: Q.MnemonicData.MenuItem
                             Q.MnemonicData.active: showBox.checked
-                            Accessible.name: menuItem.Q.MnemonicData.mnemonicLabel
                             contentItem: QQC2.Label {
                                 leftPadding: menuItem.indicator ? menuItem.indicator.width : 0
                                 text: menuItem.Q.MnemonicData.richTextLabel
                                 textFormat: Text.StyledText
-                                verticalAlignment: Text.AlignVCenter
-                                color: Q.Theme.textColor
-                            }
-                            // Outside an open Menu the styles neither show keyboard focus nor keep their
-                            // highlighted text readable on this page: a light tint of the highlight
-                            // with a bar at the leading edge marks the pressed or highlighted item, a
-                            // frame the focused one.
-                            background: Rectangle {
-                                implicitWidth: Q.Units.gridUnit * 8
-                                implicitHeight: Q.Units.gridUnit * 2
-                                color: menuItem.down || menuItem.highlighted
-                                       ? Q.ColorUtils.tintWithAlpha(Q.Theme.backgroundColor, Q.Theme.highlightColor, 0.3)
-                                       : "transparent"
-                                border.width: menuItem.visualFocus ? 2 : 0
-                                border.color: Q.Theme.focusColor
-
-                                Rectangle {
-                                    anchors.left: parent.left
-                                    anchors.top: parent.top
-                                    anchors.bottom: parent.bottom
-                                    width: 3
-                                    visible: menuItem.down || menuItem.highlighted
-                                    color: Q.Theme.highlightColor
-                                }
                             }
                             onTriggered: status.text = qsTr("Menu item “%1”").arg(menuItem.Q.MnemonicData.mnemonicLabel)
                             Shortcut {
@@ -188,6 +148,7 @@ Flickable {
             }
 
             ColumnLayout {
+                Layout.alignment: Qt.AlignTop
                 MnemonicButton {
                     label: "Cancel"
                     controlType: Q.MnemonicData.DialogButton
@@ -200,6 +161,7 @@ Flickable {
 
             // Who holds which sequence, updated as labels come and go.
             GridLayout {
+                Layout.alignment: Qt.AlignTop
                 columns: 2
                 columnSpacing: Q.Units.largeSpacing
                 rowSpacing: 0
@@ -230,6 +192,10 @@ Flickable {
             id: status
             Layout.fillWidth: true
             text: qsTr("Press Alt and a letter.")
+        }
+
+        Item {
+            Layout.fillHeight: true
         }
     }
 }
