@@ -67,8 +67,6 @@ const Exception exceptions[] = {
     {"*", "contrast", "^MnemonicLabel #label ", ".*",
      "to fix: the current row of a list draws the style's light text on the highlight colour (Theme's #2196f3 at 2.75:1, "
      "Fusion's #308cc6 at 3.7:1)"},
-    {"mnemonics", "keyboard", "^MenuItem #menuItem .*does not show", "^(Default|Fusion)/",
-     "Qt's Default and Fusion menu items show focus only as the highlighted item of an open Menu; the page shows them outside one"},
     {"*", "keyboard", "^(Button|CheckBox|ComboBox|RadioButton|Slider|MnemonicButton|MenuItem)\\b.*: does not show that it has focus$",
      "^Material/",
      "Qt's Material style shows keyboard focus on these controls only as a faint ripple, below the change the audit counts as visible"},
@@ -79,10 +77,6 @@ const Exception exceptions[] = {
 
     {"*", "outside", "^(Image #checkImage|Rectangle) \"\" \\(CheckIndicator\\.qml\\)", "^Material/",
      "Qt's Material check box draws its indicator past the check box's own bounds"},
-
-    // To fix: pages that do not fit a narrow window.
-    {"mnemonics", "outside", "reaches outside GalleryPage ", "/400/",
-     "to fix: the page lays out at its own width, wider than a 400 px window, and neither scrolls nor narrows"},
 
     // To fix: the application shell (being written).
     {"*", "contrast", "\\(DrawerActionDelegate\\.qml\\)", ".*",
@@ -134,11 +128,6 @@ const Exception exceptions[] = {
      "to fix: AboutPerson writes the initials in one light colour whatever the avatar colour from NameUtils is"},
     {"toolbar", "keyboard", "^ToolButton .*\\(ToolBarPage\\.qml\\).*which it reads before", ".*",
      "to fix: ToolBarLayout's focus chain does not follow the order in which it lays its buttons out"},
-    {"mnemonics", "names", "^(MnemonicButton|MenuItem|TextField #newLabel)\\b", ".*",
-     "to fix: the page's buttons and menu items show their MnemonicData label as styled text and set no accessible name; "
-     "the field has only a placeholder"},
-    {"mnemonics", "contrast", "^Label \"Open\" \\(MnemonicsPage\\.qml\\)", ".*",
-     "to fix: the page's highlighted menu item draws dark text on the highlight colour at 3.9:1"},
     {"columns", "keyboard", "^CheckBox \"Pinned\"", "/400/",
      "to fix: in a column view narrower than its pinned column and one more, Tab reaches columns that lie behind the pinned one"},
 };
