@@ -151,6 +151,13 @@ ColumnView::ColumnView(QQuickItem *parent)
         }
     });
 
+    // The columns are placed by the application's direction: place them again when it changes.
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, [this] {
+        if (!d->destroying) {
+            requestLayout();
+        }
+    });
+
     ColumnViewAttached::attachedTo(d->contentItem)->setView(this);
 }
 
@@ -1048,21 +1055,30 @@ void ColumnView::revealActiveFocus()
     ContentItem *content = d->contentItem;
     QQuickItem *topmost = nullptr;
     QQuickItem *column = columnOf(focus, content, &topmost);
-    // A pinned column is always in view.
-    if (!column || ColumnViewAttached::attachedTo(column)->isPinned()) {
+    // A pinned column is always in view, and the current one is where scrollToCurrent() puts it.
+    if (!column || column == d->currentItem || ColumnViewAttached::attachedTo(column)->isPinned()) {
         return;
     }
+    if (content->layoutPending()) {
+        content->layOut();
+    }
+    // Where the content is, or is going to.
+    const qreal contentX = content->isSliding() ? content->slideEnd() : content->x();
     QRectF mapped = column->mapRectToItem(this, QRectF(QPointF(0, 0), column->size()));
-    if (content->isSliding()) {
-        mapped.moveLeft(mapped.left() - content->x() + content->slideEnd());
+    mapped.moveLeft(mapped.left() - content->x() + contentX);
+    // A single column shows no pinned one (and the pinned widths are those of the last mode
+    // that had them).
+    const bool single = columnResizeMode() == SingleColumn;
+    const qreal left = single ? 0 : content->leftPinnedWidth();
+    const qreal right = width() - (single ? 0 : content->rightPinnedWidth());
+    if (mapped.left() >= left - 0.5 && mapped.right() <= right + 0.5) {
+        return;
     }
-    const qreal left = content->leftPinnedWidth();
-    const qreal right = width() - content->rightPinnedWidth();
-    if (mapped.left() < left - 0.5 || mapped.right() > right + 0.5) {
-        // Moved at once, not slid: the end of a slide would make the column at its end current,
-        // and a current column takes the focus away from the control that has it.
-        content->moveContentTo(left - column->x());
-    }
+    // The least move that shows the column whole, or its left edge when it is wider than the
+    // room. At once, not slid: the end of a slide would make the column at its end current, and
+    // a current column takes the focus away from the control that has it.
+    const qreal shift = mapped.left() < left || mapped.width() > right - left ? left - mapped.left() : right - mapped.right();
+    content->moveContentTo(contentX + shift);
 }
 
 void ColumnView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)

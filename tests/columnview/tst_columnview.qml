@@ -538,6 +538,7 @@ TestCase {
             {tag: "in view", pinned: -1, scrolledTo: 0, focused: 2, moves: false},
             {tag: "behind the pinned column", pinned: 0, scrolledTo: 4, focused: 1, moves: true},
             {tag: "the pinned column", pinned: 0, scrolledTo: 4, focused: 0, moves: false},
+            {tag: "single column, once pinned", pinned: 0, single: true, scrolledTo: 0, focused: 2, moves: true},
         ];
     }
 
@@ -553,6 +554,10 @@ TestCase {
         }
         view.currentIndex = data.scrolledTo;
         wait(0);
+        if (data.single) {
+            view.columnResizeMode = Q.ColumnView.SingleColumn;
+            wait(0);
+        }
         var contentX = view.contentX;
         var column = view.contentChildren[data.focused];
         column.control.forceActiveFocus();
@@ -566,7 +571,7 @@ TestCase {
         verify(view.contentX !== contentX, "scrolled");
         var left = column.mapToItem(view, 0, 0).x;
         verify(left >= 0 && left + column.width <= view.width, "the column lies in the view: " + left);
-        if (data.pinned >= 0) {
+        if (data.pinned >= 0 && !data.single) {
             var pinned = view.contentChildren[data.pinned];
             verify(left >= pinned.mapToItem(view, 0, 0).x + pinned.width - 1, "and not behind the pinned column: " + left);
         }
