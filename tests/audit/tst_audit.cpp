@@ -128,8 +128,6 @@ const Exception exceptions[] = {
      "to fix: AboutPerson writes the initials in one light colour whatever the avatar colour from NameUtils is"},
     {"toolbar", "keyboard", "^ToolButton .*\\(ToolBarPage\\.qml\\).*which it reads before", ".*",
      "to fix: ToolBarLayout's focus chain does not follow the order in which it lays its buttons out"},
-    {"columns", "keyboard", "^CheckBox \"Pinned\"", "/400/",
-     "to fix: in a column view narrower than its pinned column and one more, Tab reaches columns that lie behind the pinned one"},
 };
 
 // Which entries of the list have kept a finding or a warning in this process: one that keeps
