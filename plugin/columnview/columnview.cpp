@@ -128,6 +128,8 @@ struct ColumnView::Private {
     bool completed = false;
     bool acceptsMouse = false;
     bool destroying = false;
+    // The focus went into a column while a layout pass was pending: look once it has run.
+    bool revealPending = false;
 };
 
 ColumnView::ColumnView(QQuickItem *parent)
@@ -1019,8 +1021,13 @@ void ColumnView::stopFollowing(ColumnViewAttached *attached)
 void ColumnView::updatePolish()
 {
     // Operations that lay out at once leave a polish scheduled that has nothing left to do.
+    const QPointer<ColumnView> self(this);
     if (d->contentItem->layoutPending()) {
         d->contentItem->layOut();
+    }
+    if (self && d->revealPending) {
+        d->revealPending = false;
+        revealActiveFocus();
     }
 }
 
@@ -1052,6 +1059,12 @@ void ColumnView::revealActiveFocus()
     if (!focus) {
         return;
     }
+    // Only where the keyboard moved the focus: a column given the focus as it is added, or a
+    // control an application focuses, leaves the view where it is. Controls tell the reason.
+    const int reason = focus->property("focusReason").toInt();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
+        return;
+    }
     ContentItem *content = d->contentItem;
     QQuickItem *topmost = nullptr;
     QQuickItem *column = columnOf(focus, content, &topmost);
@@ -1059,8 +1072,12 @@ void ColumnView::revealActiveFocus()
     if (!column || column == d->currentItem || ColumnViewAttached::attachedTo(column)->isPinned()) {
         return;
     }
+    // Not a pass right here: it would resize columns while the focus change is under way, in
+    // the middle of their bindings.
     if (content->layoutPending()) {
-        content->layOut();
+        d->revealPending = true;
+        polish();
+        return;
     }
     // Where the content is, or is going to.
     const qreal contentX = content->isSliding() ? content->slideEnd() : content->x();

@@ -30,6 +30,7 @@
 //   QT_SCALE_FACTOR          the device pixel ratio
 //   QUILLORA_AUDIT_VARIANTS  direction-width pairs, e.g. "ltr-400 rtl-1200" (default all four)
 //   QUILLORA_AUDIT_PAGES     only these pages (names separated by spaces)
+//   QUILLORA_AUDIT_LIST_UNUSED  if set, list at the end the exceptions this process did not use
 // `tst_audit --child shots DIR` renders the same pages and variants to DIR instead.
 //
 // The rules, each named in its findings:
@@ -131,7 +132,8 @@ const Exception exceptions[] = {
 };
 
 // Which entries of the list have kept a finding or a warning in this process: one that keeps
-// nothing in any process of the whole matrix is stale (`tools/run audit` without pages says so).
+// nothing in any process of the whole matrix is stale (`tools/run audit` without pages says so;
+// with QUILLORA_AUDIT_LIST_UNUSED set, a process lists those it did not use).
 bool exceptionUsed[std::size(exceptions)] = {};
 
 struct Variant {
@@ -1007,6 +1009,11 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        // Asked for by tools/run audit: the patterns would trip the suite's check for warnings
+        // in the output, which looks for "Binding loop detected" and the like.
+        if (!qEnvironmentVariableIsSet("QUILLORA_AUDIT_LIST_UNUSED")) {
+            return;
+        }
         for (std::size_t i = 0; i < std::size(exceptions); ++i) {
             if (!exceptionUsed[i]) {
                 const Exception &exception = exceptions[i];
