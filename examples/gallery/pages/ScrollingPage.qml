@@ -51,8 +51,10 @@ Item {
             QQC2.Label {
                 text: qsTr("Page modifiers")
             }
-            Flow {
-                Layout.fillWidth: true
+            // In a row when there is room, else one above the other.
+            GridLayout {
+                columns: page.wide ? 3 : 1
+                rowSpacing: 0
                 QQC2.CheckBox {
                     id: controlBox
                     text: qsTr("Control")
@@ -151,10 +153,24 @@ Item {
                     clip: true
                     model: 200
                     QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
+                    // The current row as a light tint of the highlight with a bar at the leading
+                    // edge, under the row's own text: the styles' highlighted row writes light
+                    // text on the full highlight colour, at less than 3:1.
+                    highlightMoveDuration: 0
+                    highlight: Rectangle {
+                        color: Q.ColorUtils.tintWithAlpha(Q.Theme.backgroundColor, Q.Theme.highlightColor, 0.3)
+
+                        Rectangle {
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            width: 3
+                            color: Q.Theme.highlightColor
+                        }
+                    }
                     delegate: QQC2.ItemDelegate {
                         width: ListView.view.width
                         text: qsTr("Row %1").arg(index + 1)
-                        highlighted: ListView.isCurrentItem
                         onClicked: {
                             list.currentIndex = index;
                             list.forceActiveFocus();
