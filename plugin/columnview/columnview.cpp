@@ -1318,7 +1318,9 @@ void ColumnView::endDrag(bool snap)
     the \l currentIndex and follows swipes, snapping to a column boundary when the finger
     lifts; with \l acceptsMouse a mouse drags it too. Columns come from the view's children,
     from a \l Repeater inside it, or from addItem(), insertItem() and replaceItem(). How wide
-    a column is follows \l columnResizeMode and the attached properties of the column.
+    a column is follows \l columnResizeMode and the attached properties of the column. When Tab
+    or Backtab moves the focus to a control in a column out of view, or behind a pinned one,
+    the view scrolls just far enough to show that column; the current column stays as it is.
 
     A removed column that a script created without a parent is destroyed; any other goes back
     to the visual parent it had before. Keep a reference to pages made with
