@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QStyleHints>
 
 namespace
@@ -111,6 +112,7 @@ struct ColumnView::Private {
     Followers columnWidthFollowers;
     QMetaObject::Connection gridUnitConnection;
     QMetaObject::Connection longDurationConnection;
+    QMetaObject::Connection focusConnection;
     qreal pressX = -1;
     qreal pressY = -1;
     qreal lastX = -1;
@@ -126,6 +128,8 @@ struct ColumnView::Private {
     bool completed = false;
     bool acceptsMouse = false;
     bool destroying = false;
+    // The focus went into a column while a layout pass was pending: look once it has run.
+    bool revealPending = false;
 };
 
 ColumnView::ColumnView(QQuickItem *parent)
@@ -149,6 +153,13 @@ ColumnView::ColumnView(QQuickItem *parent)
         }
     });
 
+    // The columns are placed by the application's direction: place them again when it changes.
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, [this] {
+        if (!d->destroying) {
+            requestLayout();
+        }
+    });
+
     ColumnViewAttached::attachedTo(d->contentItem)->setView(this);
 }
 
@@ -158,6 +169,7 @@ ColumnView::~ColumnView()
     // columns themselves stay with their owners.
     d->destroying = true;
     disconnect(this, &QQuickItem::activeFocusChanged, this, nullptr);
+    QObject::disconnect(d->focusConnection);
     delete d->contentItem;
     d->contentItem = nullptr;
 }
@@ -1009,8 +1021,13 @@ void ColumnView::stopFollowing(ColumnViewAttached *attached)
 void ColumnView::updatePolish()
 {
     // Operations that lay out at once leave a polish scheduled that has nothing left to do.
+    const QPointer<ColumnView> self(this);
     if (d->contentItem->layoutPending()) {
         d->contentItem->layOut();
+    }
+    if (self && d->revealPending) {
+        d->revealPending = false;
+        revealActiveFocus();
     }
 }
 
@@ -1021,7 +1038,64 @@ void ColumnView::itemChange(ItemChange change, const ItemChangeData &value)
         // A child that lands on the view itself, like a Repeater's delegate, becomes a column.
         addItem(value.item);
     }
+    if (change == ItemSceneChange) {
+        QObject::disconnect(d->focusConnection);
+        if (value.window && !d->destroying) {
+            d->focusConnection = connect(value.window, &QQuickWindow::activeFocusItemChanged, this, &ColumnView::revealActiveFocus);
+        }
+    }
     QQuickItem::itemChange(change, value);
+}
+
+void ColumnView::revealActiveFocus()
+{
+    // Tab may move into a column scrolled out of view, or behind a pinned one: bring it in, so
+    // that the focus is seen where it is. A finger on the screen is in charge of the position.
+    QQuickWindow *w = window();
+    if (d->destroying || !w || d->mousePressed) {
+        return;
+    }
+    QQuickItem *focus = w->activeFocusItem();
+    if (!focus) {
+        return;
+    }
+    // Only where the keyboard moved the focus: a column given the focus as it is added, or a
+    // control an application focuses, leaves the view where it is. Controls tell the reason.
+    const int reason = focus->property("focusReason").toInt();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
+        return;
+    }
+    ContentItem *content = d->contentItem;
+    QQuickItem *topmost = nullptr;
+    QQuickItem *column = columnOf(focus, content, &topmost);
+    // A pinned column is always in view, and the current one is where scrollToCurrent() puts it.
+    if (!column || column == d->currentItem || ColumnViewAttached::attachedTo(column)->isPinned()) {
+        return;
+    }
+    // Not a pass right here: it would resize columns while the focus change is under way, in
+    // the middle of their bindings.
+    if (content->layoutPending()) {
+        d->revealPending = true;
+        polish();
+        return;
+    }
+    // Where the content is, or is going to.
+    const qreal contentX = content->isSliding() ? content->slideEnd() : content->x();
+    QRectF mapped = column->mapRectToItem(this, QRectF(QPointF(0, 0), column->size()));
+    mapped.moveLeft(mapped.left() - content->x() + contentX);
+    // A single column shows no pinned one (and the pinned widths are those of the last mode
+    // that had them).
+    const bool single = columnResizeMode() == SingleColumn;
+    const qreal left = single ? 0 : content->leftPinnedWidth();
+    const qreal right = width() - (single ? 0 : content->rightPinnedWidth());
+    if (mapped.left() >= left - 0.5 && mapped.right() <= right + 0.5) {
+        return;
+    }
+    // The least move that shows the column whole, or its left edge when it is wider than the
+    // room. At once, not slid: the end of a slide would make the column at its end current, and
+    // a current column takes the focus away from the control that has it.
+    const qreal shift = mapped.left() < left || mapped.width() > right - left ? left - mapped.left() : right - mapped.right();
+    content->moveContentTo(contentX + shift);
 }
 
 void ColumnView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -1244,7 +1318,9 @@ void ColumnView::endDrag(bool snap)
     the \l currentIndex and follows swipes, snapping to a column boundary when the finger
     lifts; with \l acceptsMouse a mouse drags it too. Columns come from the view's children,
     from a \l Repeater inside it, or from addItem(), insertItem() and replaceItem(). How wide
-    a column is follows \l columnResizeMode and the attached properties of the column.
+    a column is follows \l columnResizeMode and the attached properties of the column. When Tab
+    or Backtab moves the focus to a control in a column out of view, or behind a pinned one,
+    the view scrolls just far enough to show that column; the current column stays as it is.
 
     A removed column that a script created without a parent is destroyed; any other goes back
     to the visual parent it had before. Keep a reference to pages made with

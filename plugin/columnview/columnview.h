@@ -200,6 +200,8 @@ private:
     bool placeColumn(int position, QQuickItem *item, bool mayDelete, bool shiftsCurrent, bool focus);
     void applyCurrentIndex(int index);
     void scrollToCurrent();
+    /// Scrolls the column that holds the window's active focus item into view.
+    void revealActiveFocus();
     void setDragging(bool dragging);
     void stopMoving();
     void endGestureOnDisable();

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 // Audits every page of the gallery for keyboard and screen-reader use, readability and layout,
@@ -29,6 +30,7 @@
 //   QT_SCALE_FACTOR          the device pixel ratio
 //   QUILLORA_AUDIT_VARIANTS  direction-width pairs, e.g. "ltr-400 rtl-1200" (default all four)
 //   QUILLORA_AUDIT_PAGES     only these pages (names separated by spaces)
+//   QUILLORA_AUDIT_LIST_UNUSED  if set, list at the end the exceptions this process did not use
 // `tst_audit --child shots DIR` renders the same pages and variants to DIR instead.
 //
 // The rules, each named in its findings:
@@ -63,8 +65,6 @@ const Exception exceptions[] = {
     // Qt's own styles.
     {"*", "contrast", "^PlaceholderText ", ".*",
      "Qt's styles draw placeholder text at 2.6 to 4:1 on purpose (it must not read as a value); every such field has a label"},
-    {"mnemonics", "keyboard", "^MenuItem #menuItem .*does not show", "^(Default|Fusion)/",
-     "Qt's Default and Fusion menu items show focus only as the highlighted item of an open Menu; the page shows them outside one"},
     {"*", "keyboard", "^(Button|CheckBox|ComboBox|RadioButton|Slider|MnemonicButton|MenuItem)\\b.*: does not show that it has focus$",
      "^Material/",
      "Qt's Material style shows keyboard focus on these controls only as a faint ripple, below the change the audit counts as visible"},
@@ -77,10 +77,6 @@ const Exception exceptions[] = {
     {"*", "outside", "^(Image #checkImage|Rectangle) \"\" \\(CheckIndicator\\.qml\\)", "^Material/",
      "Qt's Material check box draws its indicator past the check box's own bounds"},
 
-    // To fix: pages that do not fit a narrow window.
-    {"mnemonics|scrolling", "outside", "reaches outside GalleryPage ", "/400/",
-     "to fix: the page lays out at its own width, wider than a 400 px window, and neither scrolls nor narrows"},
-
     // To fix: components.
     {"cards", "keyboard", "^ActionButton \"Open\" \\(ActionToolBar\\.qml\\).*which it reads before", ".*",
      "to fix: CardsListView reuses its delegates, which keep their place in the focus chain wherever the view moves them"},
@@ -89,29 +85,12 @@ const Exception exceptions[] = {
     {"scrolling", "contrast", "^MnemonicLabel #label \"Row [0-9]+\"", ".*",
      "to fix: the page's list uses Qt's ItemDelegate, whose styles write the current row's light text on the highlight colour "
      "(2.75:1) where AbstractListItem would read"},
-    {"mnemonics", "names", "^(MnemonicButton|MenuItem|TextField #newLabel)\\b", ".*",
-     "to fix: the page's buttons and menu items show their MnemonicData label as styled text and set no accessible name; "
-     "the field has only a placeholder"},
-    {"columns", "names", "^MouseArea .*\\(ColumnsPage\\.qml\\)", ".*",
-     "to fix: each column's press catcher is a nameless mouse area; the column should speak for itself"},
-    {"longlist|columns", "keyboard", "^Button \"(Top|End|Remove current)\".*does not show that it has focus", "/1200/",
-     "to fix: at 1200 px these show no change with focus in some styles; not explained yet"},
-    {"columns", "keyboard", "^CheckBox \"Pinned\"", ".*",
-     "to fix: in a column view narrower than its columns, Tab goes through the columns scrolled out of view, the pinned one out of order"},
-    {"columns", "contrast", "\\(ColumnsPage\\.qml\\)|\"Pinned\"", ".*", "to fix: dark text on the page's light red column colour is 4.1:1"},
-    {"mnemonics", "contrast", "^Label \"Open\" \\(MnemonicsPage\\.qml\\)", ".*",
-     "to fix: the page's highlighted menu item draws dark text on the highlight colour at 3.9:1"},
-    {"scrolling", "names", "^Item .*900x1706", ".*",
-     "to fix: a tap handler on the article's content gives the article focus; the article has no accessible name"},
-    {"theme", "contrast", "^Text \"Text\" \\(ThemePage\\.qml\\)", ".*",
-     "to fix: the swatches write each colour set's highlighted text on its highlight colour, 1.7 to 2.8:1 in the default colours"},
-    {"colours", "contrast", "^Label \"[0-9.]+ %\" \\(ColoursPage\\.qml\\)", ".*",
-     "to fix: the palette swatches write their share in ImageColors' contrastColor, which is no contrast on some swatches"},
-    {"colours", "contrast", "^Label \"#[0-9a-f]{6}, (light|dark), chroma", ".*",
-     "to fix: the page writes secondary text in Theme.disabledTextColor (3.5:1)"},
-    {"routing", "contrast", "^Label \"\\(none\\)\"", ".*", "to fix: the page writes secondary text in Theme.disabledTextColor (3.5:1)"},
-    {"shadows", "contrast", "^Label \"Texture\" \\(ShadowsPage\\.qml\\)", ".*", "to fix: white on the page's red sample texture is 4.2:1"},
 };
+
+// Which entries of the list have kept a finding or a warning in this process: one that keeps
+// nothing in any process of the whole matrix is stale (`tools/run audit` without pages says so;
+// with QUILLORA_AUDIT_LIST_UNUSED set, a process lists those it did not use).
+bool exceptionUsed[std::size(exceptions)] = {};
 
 struct Variant {
     QString style;
@@ -551,6 +530,7 @@ bool excepted(const QString &page, const Variant &variant, const QString &rule, 
             || !QRegularExpression(QString::fromUtf8(exception.variant)).match(variant.name()).hasMatch()) {
             continue;
         }
+        exceptionUsed[&exception - exceptions] = true;
         return true;
     }
     return false;
@@ -981,6 +961,23 @@ private Q_SLOTS:
         prepareProcess();
         m_pages = galleryPages();
         QVERIFY(!m_pages.isEmpty());
+    }
+
+    void cleanupTestCase()
+    {
+        // Asked for by tools/run audit: the patterns would trip the suite's check for warnings
+        // in the output, which looks for "Binding loop detected" and the like.
+        if (!qEnvironmentVariableIsSet("QUILLORA_AUDIT_LIST_UNUSED")) {
+            return;
+        }
+        for (std::size_t i = 0; i < std::size(exceptions); ++i) {
+            if (!exceptionUsed[i]) {
+                const Exception &exception = exceptions[i];
+                qInfo().noquote() << QStringLiteral("exception unused in this run: page %1, rule %2, item %3, variant %4")
+                                         .arg(QString::fromUtf8(exception.page), QString::fromUtf8(exception.rule),
+                                              QString::fromUtf8(exception.item), QString::fromUtf8(exception.variant));
+            }
+        }
     }
 
     void page_data()

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as QQC2
 import QtTest 1.15
 import org.vesk.quillora 2.7 as Q
 
@@ -512,6 +513,81 @@ TestCase {
         tryVerify(function () {
             return view.contentChildren[1].activeFocus;
         });
+    }
+
+    Component {
+        id: focusablePageComponent
+        Rectangle {
+            property alias control: control
+            implicitWidth: 300
+            color: "steelblue"
+            QQC2.Button {
+                id: control
+                text: "Go"
+            }
+        }
+    }
+
+    // The column of a control that Tab moves the focus to comes into view, also from behind a
+    // pinned column, without becoming current; a column in view stays where it is, and so does
+    // the view when the focus moves otherwise.
+    function test_focusScrollsItsColumnIntoView_data() {
+        return [
+            {tag: "Tab, scrolled out to the right", pinned: -1, scrolledTo: 1, focused: 4, key: Qt.Key_Tab, moves: true},
+            {tag: "Backtab, scrolled out to the left", pinned: -1, scrolledTo: 4, focused: 0, key: Qt.Key_Backtab, moves: true},
+            {tag: "Tab, in view", pinned: -1, scrolledTo: 0, focused: 2, key: Qt.Key_Tab, moves: false},
+            {tag: "Tab, behind the pinned column", pinned: 0, scrolledTo: 4, focused: 1, key: Qt.Key_Tab, moves: true},
+            {tag: "Tab, the pinned column", pinned: 0, scrolledTo: 4, focused: 0, key: Qt.Key_Backtab, moves: false},
+            {tag: "Tab, single column, once pinned", pinned: 0, single: true, scrolledTo: 0, focused: 2, key: Qt.Key_Tab, moves: true},
+            {tag: "focused by the application", pinned: -1, scrolledTo: 0, focused: 4, moves: false},
+        ];
+    }
+
+    function test_focusScrollsItsColumnIntoView(data) {
+        var view = createTemporaryObject(viewComponent, testCase);
+        for (var i = 0; i < 5; ++i) {
+            var created = focusablePageComponent.createObject(null, {objectName: "P" + i});
+            pages.push(created);
+            view.addItem(created);
+        }
+        if (data.pinned >= 0) {
+            view.contentChildren[data.pinned].Q.ColumnView.pinned = true;
+        }
+        view.currentIndex = data.scrolledTo;
+        wait(0);
+        if (data.single) {
+            view.columnResizeMode = Q.ColumnView.SingleColumn;
+            wait(0);
+        }
+        var contentX = view.contentX;
+        var column = view.contentChildren[data.focused];
+        if (data.key !== undefined) {
+            // From the control before (Tab) or after (Backtab) the one to reach.
+            var from = view.contentChildren[data.focused + (data.key === Qt.Key_Tab ? -1 : 1)];
+            from.control.forceActiveFocus();
+            contentX = view.contentX;
+            keyClick(data.key);
+        } else {
+            column.control.forceActiveFocus();
+        }
+        verify(column.control.activeFocus);
+        if (!data.moves) {
+            // Time for a pending layout pass, after which the view would move.
+            wait(50);
+            compare(view.contentX, contentX);
+            compare(view.currentIndex, data.scrolledTo, "the focus does not change the current column");
+            return;
+        }
+        tryVerify(function () {
+            return view.contentX !== contentX;
+        }, 1000, "scrolled");
+        compare(view.currentIndex, data.scrolledTo, "the focus does not change the current column");
+        var left = column.mapToItem(view, 0, 0).x;
+        verify(left >= 0 && left + column.width <= view.width, "the column lies in the view: " + left);
+        if (data.pinned >= 0 && !data.single) {
+            var pinned = view.contentChildren[data.pinned];
+            verify(left >= pinned.mapToItem(view, 0, 0).x + pinned.width - 1, "and not behind the pinned column: " + left);
+        }
     }
 
     function test_attachedDefaults() {

@@ -431,6 +431,25 @@ private Q_SLOTS:
         QCOMPARE(a->x(), 800.0);
         QCOMPARE(page("B")->x(), 1000.0);
     }
+
+    // A change of direction places the columns again, the current one in view.
+    void directionChange()
+    {
+        load();
+        QCOMPARE(page("A")->x(), 0.0);
+        m_view->setProperty("currentIndex", 0);
+        QVERIFY(flush());
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(flush());
+        const QList<qreal> expected{1400, 1000, 600, 0};
+        const char *names[] = {"A", "B", "C", "D"};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(page(names[i])->x(), expected[i]);
+        }
+        QQuickItem *a = page("A");
+        const qreal left = a->mapToItem(m_view, QPointF()).x();
+        QVERIFY2(left >= 0 && left + a->width() <= m_view->width(), qPrintable(QString::number(left)));
+    }
 };
 
 QUILLORA_TEST_MAIN(TestColumnViewWindow)

@@ -14,6 +14,13 @@ QQC2.ScrollView {
                                    "李小龍", "김민수", "Иван Петров", "3.14", ""]
     readonly property var samples: ["#3daee9", "#da4453", "#27ae60", "#fdbc4b", "#8e44ad", "#31363b", "#eff0f1"]
 
+    // Black or white, whichever has the higher contrast ratio with the colour c (at least 4.58:1).
+    function readableOn(c) {
+        const linear = channel => channel <= 0.03928 ? channel / 12.92 : Math.pow((channel + 0.055) / 1.055, 2.4);
+        const luminance = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+        return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? "black" : "white";
+    }
+
     contentWidth: availableWidth
 
     Q.ImageColors {
@@ -144,7 +151,9 @@ QQC2.ScrollView {
 
                     Q.Label {
                         anchors.centerIn: parent
-                        color: modelData.contrastColor
+                        // contrastColor is a colour that stands out from the swatch, not one that
+                        // is readable on it: black or white, whichever contrasts more, always is.
+                        color: page.readableOn(modelData.color)
                         text: (modelData.ratio * 100).toFixed(1) + " %"
                     }
                 }
@@ -235,7 +244,8 @@ QQC2.ScrollView {
                     }
                     Q.Label {
                         Layout.alignment: Qt.AlignHCenter
-                        color: Q.Theme.disabledTextColor
+                        // Secondary, yet readable: the text colour a little towards the background.
+                        color: Q.ColorUtils.tintWithAlpha(Q.Theme.textColor, Q.Theme.backgroundColor, 0.3)
                         text: modelData.value + (Q.ColorUtils.brightnessForColor(modelData.value) === Q.ColorUtils.Light ? qsTr(", light") : qsTr(", dark"))
                               + qsTr(", chroma %1").arg(Q.ColorUtils.chroma(modelData.value).toFixed(1))
                     }

@@ -9,8 +9,13 @@ import org.vesk.quillora 2.20 as Q
 ColumnLayout {
     id: page
 
-    readonly property var colors: ["#e57373", "#64b5f6", "#81c784", "#ffb74d", "#ba68c8", "#4db6ac", "#f06292", "#aed581"]
+    // Light enough for the theme's dark text (at least 5:1).
+    readonly property var colors: ["#ef9a9a", "#64b5f6", "#81c784", "#ffb74d", "#ce93d8", "#4db6ac", "#f48fb1", "#aed581"]
     property int made: 0
+    // The resize mode chosen below; a view too narrow for two columns shows one at a time, as
+    // a pinned column would leave no room for any other.
+    property int chosenMode: Q.ColumnView.FixedColumns
+    readonly property bool narrow: view.width < 2 * view.columnWidth
     // Columns made here have no parent of their own: hold them, or the collector takes them.
     property var columns: []
 
@@ -37,9 +42,14 @@ ColumnLayout {
             border.width: view.currentItem === column ? 4 : 0
             Q.ColumnView.pinned: column.number === 1
 
-            // Presses on the column go through the view, which makes the column current.
+            // Presses on the column go through the view, which makes the column current; for a
+            // screen reader this area is the column.
             MouseArea {
                 anchors.fill: parent
+                Accessible.role: Accessible.Pane
+                Accessible.name: qsTr("Column %1").arg(column.number + 1)
+                Accessible.selectable: true
+                Accessible.selected: view.currentItem === column
             }
 
             ColumnLayout {
@@ -75,8 +85,9 @@ ColumnLayout {
         QQC2.ComboBox {
             width: Q.Units.gridUnit * 11
             model: [qsTr("Fixed columns"), qsTr("Dynamic columns"), qsTr("Single column")]
+            enabled: !page.narrow
             currentIndex: view.columnResizeMode
-            onActivated: view.columnResizeMode = index
+            onActivated: page.chosenMode = index
         }
         RowLayout {
             Q.Label {
@@ -133,6 +144,7 @@ ColumnLayout {
         // gallery's page list, which sits beside the view on the left or, mirrored, the right).
         clip: true
         acceptsMouse: true
+        columnResizeMode: page.narrow ? Q.ColumnView.SingleColumn : page.chosenMode
 
         Component.onCompleted: {
             for (let i = 0; i < 5; ++i) {

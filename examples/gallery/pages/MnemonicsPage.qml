@@ -6,8 +6,14 @@ import org.vesk.quillora 2.20 as Q
 // Every button and menu item gets its own Alt mnemonic; hold Alt to see them underlined.
 // Labels that want the same letter are resolved by importance: menu items and dialog buttons
 // win over plain buttons, which move to their next-best letter.
-Item {
+Flickable {
     id: page
+
+    // Scrolls up and down in a window too short for it; its content wraps to the width.
+    contentWidth: page.width
+    contentHeight: layout.height + 2 * Q.Units.gridUnit
+    clip: true
+    QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
 
     // A button whose text shows its mnemonic and whose shortcut follows it.
     component MnemonicButton: QQC2.Button {
@@ -21,6 +27,8 @@ Item {
         Q.MnemonicData.controlType: button.controlType
         Q.MnemonicData.enabled: button.enabled && button.visible
         Q.MnemonicData.active: showBox.checked
+        // The shown label is styled text with the mnemonic underlined; a screen reader reads it plain.
+        Accessible.name: button.Q.MnemonicData.mnemonicLabel
 
         contentItem: QQC2.Label {
             text: button.Q.MnemonicData.richTextLabel
@@ -39,18 +47,21 @@ Item {
         }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: Q.Units.gridUnit
+    // A column, not a layout: its height follows its wrapped rows without a pass of its own.
+    Column {
+        id: layout
+        x: Q.Units.gridUnit
+        y: Q.Units.gridUnit
+        width: page.width - 2 * Q.Units.gridUnit
         spacing: Q.Units.largeSpacing
 
         Q.Heading {
-            Layout.fillWidth: true
+            width: parent.width
             text: qsTr("Mnemonics")
         }
 
         Q.Label {
-            Layout.fillWidth: true
+            width: parent.width
             text: qsTr("Hold Alt to see each control's mnemonic, or press Alt with the letter to use it. An “&” in a label asks for the letter after it.")
         }
 
@@ -65,7 +76,7 @@ Item {
         }
 
         Flow {
-            Layout.fillWidth: true
+            width: parent.width
             spacing: Q.Units.smallSpacing
 
             Repeater {
@@ -87,11 +98,15 @@ Item {
             }
         }
 
-        RowLayout {
+        Flow {
+            width: parent.width
+            spacing: Q.Units.smallSpacing
+
             QQC2.TextField {
                 id: newLabel
-                Layout.preferredWidth: Q.Units.gridUnit * 12
+                width: Math.min(Q.Units.gridUnit * 12, layout.width)
                 placeholderText: qsTr("Label of a new button")
+                Accessible.name: qsTr("Label of a new button")
                 onAccepted: addButton.clicked()
             }
             QQC2.Button {
@@ -115,7 +130,8 @@ Item {
             text: qsTr("Menu and dialog buttons")
         }
 
-        RowLayout {
+        Flow {
+            width: parent.width
             spacing: Q.Units.gridUnit
 
             QQC2.Frame {
@@ -131,10 +147,35 @@ Item {
                             Q.MnemonicData.label: modelData
                             Q.MnemonicData.controlType: Q.MnemonicData.MenuItem
                             Q.MnemonicData.active: showBox.checked
+                            Accessible.name: menuItem.Q.MnemonicData.mnemonicLabel
                             contentItem: QQC2.Label {
                                 leftPadding: menuItem.indicator ? menuItem.indicator.width : 0
                                 text: menuItem.Q.MnemonicData.richTextLabel
                                 textFormat: Text.StyledText
+                                verticalAlignment: Text.AlignVCenter
+                                color: Q.Theme.textColor
+                            }
+                            // Outside an open Menu the styles neither show keyboard focus nor keep their
+                            // highlighted text readable on this page: a light tint of the highlight
+                            // with a bar at the leading edge marks the pressed or highlighted item, a
+                            // frame the focused one.
+                            background: Rectangle {
+                                implicitWidth: Q.Units.gridUnit * 8
+                                implicitHeight: Q.Units.gridUnit * 2
+                                color: menuItem.down || menuItem.highlighted
+                                       ? Q.ColorUtils.tintWithAlpha(Q.Theme.backgroundColor, Q.Theme.highlightColor, 0.3)
+                                       : "transparent"
+                                border.width: menuItem.visualFocus ? 2 : 0
+                                border.color: Q.Theme.focusColor
+
+                                Rectangle {
+                                    anchors.left: parent.left
+                                    anchors.top: parent.top
+                                    anchors.bottom: parent.bottom
+                                    width: 3
+                                    visible: menuItem.down || menuItem.highlighted
+                                    color: Q.Theme.highlightColor
+                                }
                             }
                             onTriggered: status.text = qsTr("Menu item “%1”").arg(menuItem.Q.MnemonicData.mnemonicLabel)
                             Shortcut {
@@ -148,7 +189,6 @@ Item {
             }
 
             ColumnLayout {
-                Layout.alignment: Qt.AlignTop
                 MnemonicButton {
                     label: "Cancel"
                     controlType: Q.MnemonicData.DialogButton
@@ -161,7 +201,6 @@ Item {
 
             // Who holds which sequence, updated as labels come and go.
             GridLayout {
-                Layout.alignment: Qt.AlignTop
                 columns: 2
                 columnSpacing: Q.Units.largeSpacing
                 rowSpacing: 0
@@ -190,12 +229,8 @@ Item {
 
         Q.Label {
             id: status
-            Layout.fillWidth: true
+            width: parent.width
             text: qsTr("Press Alt and a letter.")
-        }
-
-        Item {
-            Layout.fillHeight: true
         }
     }
 }

@@ -146,7 +146,8 @@ QQC2.ScrollView {
                     Q.Label {
                         visible: modelData.lines.length === 0
                         text: qsTr("(none)")
-                        color: Q.Theme.disabledTextColor
+                        // Secondary, yet readable: the text colour a little towards the background.
+                        color: Q.ColorUtils.tintWithAlpha(Q.Theme.textColor, Q.Theme.backgroundColor, 0.3)
                     }
                 }
             }

@@ -12,6 +12,8 @@ Item {
     readonly property int pageModifiers: (controlBox.checked ? Qt.ControlModifier : 0)
                                          | (shiftBox.checked ? Qt.ShiftModifier : 0)
                                          | (metaBox.checked ? Qt.MetaModifier : 0)
+    // Side by side when there is room, else one above the other.
+    readonly property bool wide: page.width > Q.Units.gridUnit * 36
 
     ColumnLayout {
         anchors.fill: parent
@@ -30,7 +32,7 @@ Item {
 
         GridLayout {
             Layout.fillWidth: true
-            columns: 4
+            columns: page.wide ? 4 : 2
             columnSpacing: Q.Units.largeSpacing
 
             QQC2.Label {
@@ -49,7 +51,10 @@ Item {
             QQC2.Label {
                 text: qsTr("Page modifiers")
             }
-            RowLayout {
+            // In a row when there is room, else one above the other.
+            GridLayout {
+                columns: page.wide ? 3 : 1
+                rowSpacing: 0
                 QQC2.CheckBox {
                     id: controlBox
                     text: qsTr("Control")
@@ -79,10 +84,12 @@ Item {
             }
         }
 
-        RowLayout {
+        GridLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Q.Units.largeSpacing
+            columns: page.wide ? 2 : 1
+            columnSpacing: Q.Units.largeSpacing
+            rowSpacing: Q.Units.largeSpacing
 
             QQC2.Frame {
                 Layout.fillWidth: true
@@ -104,6 +111,13 @@ Item {
                         width: article.contentWidth
                         padding: Q.Units.gridUnit
                         spacing: Q.Units.largeSpacing
+                        // The article's text, which a tap gives the keyboard.
+                        Accessible.role: Accessible.Document
+                        Accessible.name: qsTr("Article")
+
+                        TapHandler {
+                            onTapped: article.forceActiveFocus()
+                        }
 
                         Repeater {
                             model: 40
@@ -112,10 +126,6 @@ Item {
                                 text: qsTr("Paragraph %1. A long article scrolls by whole steps of the wheel instead of gliding, lands on device pixels, and keeps its place when the mouse leaves it.").arg(index + 1)
                             }
                         }
-                    }
-
-                    TapHandler {
-                        onTapped: article.forceActiveFocus()
                     }
 
                     Q.WheelHandler {
@@ -133,6 +143,7 @@ Item {
 
             QQC2.Frame {
                 Layout.preferredWidth: page.width / 3
+                Layout.fillWidth: !page.wide
                 Layout.fillHeight: true
                 padding: 1
 
@@ -142,10 +153,24 @@ Item {
                     clip: true
                     model: 200
                     QQC2.ScrollBar.vertical: QQC2.ScrollBar {}
+                    // The current row as a light tint of the highlight with a bar at the leading
+                    // edge, under the row's own text: the styles' highlighted row writes light
+                    // text on the full highlight colour, at less than 3:1.
+                    highlightMoveDuration: 0
+                    highlight: Rectangle {
+                        color: Q.ColorUtils.tintWithAlpha(Q.Theme.backgroundColor, Q.Theme.highlightColor, 0.3)
+
+                        Rectangle {
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            width: 3
+                            color: Q.Theme.highlightColor
+                        }
+                    }
                     delegate: QQC2.ItemDelegate {
                         width: ListView.view.width
                         text: qsTr("Row %1").arg(index + 1)
-                        highlighted: ListView.isCurrentItem
                         onClicked: {
                             list.currentIndex = index;
                             list.forceActiveFocus();

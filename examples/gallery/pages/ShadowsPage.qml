@@ -103,7 +103,8 @@ QQC2.ScrollView {
                         id: picture
                         anchors.fill: parent
                         gradient: Gradient {
-                            GradientStop { position: 0.0; color: "#f67400" }
+                            // Dark enough all along for the white label in the middle.
+                            GradientStop { position: 0.0; color: "#b85000" }
                             GradientStop { position: 1.0; color: "#8e44ad" }
                         }
                         Q.Label {

@@ -76,11 +76,16 @@ QQC2.ScrollView {
 
                             Column {
                                 anchors.centerIn: parent
-                                Text {
+                                spacing: Q.Units.smallSpacing
+                                // The set's text colour as a bar, not as text: some sets pair it
+                                // with their background at less than a readable contrast (the
+                                // selection's light text on the highlight colour).
+                                Rectangle {
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    text: qsTr("Text")
+                                    width: Q.Units.gridUnit * 2
+                                    height: Q.Units.smallSpacing
+                                    radius: height / 2
                                     color: Q.Theme.textColor
-                                    font: Q.Theme.defaultFont
                                 }
                                 Row {
                                     spacing: Q.Units.smallSpacing
