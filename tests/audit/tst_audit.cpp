@@ -69,7 +69,6 @@ const Exception exceptions[] = {
      "^Material/",
      "Qt's Material style shows keyboard focus on these controls only as a faint ripple, below the change the audit counts as visible"},
     {"*", "target", "^Slider\\b.*x13\\.0 is smaller", "^Fusion/", "Qt's Fusion slider is 13 px high"},
-    {"*", "target", "^TabButton\\b.*x21\\.0 is smaller", "^Fusion/", "Qt's Fusion tab button is 21 px high"},
     {"forms", "names", "^PasswordField\\b", ".*",
      "Qt Quick hides the accessible name of an item whose Accessible.passwordEdit is set (QQuickAccessibleAttached::name() "
      "returns nothing for it), so a password field has no name whatever it is given"},
@@ -80,11 +79,6 @@ const Exception exceptions[] = {
     // To fix: components.
     {"cards", "keyboard", "^ActionButton \"Open\" \\(ActionToolBar\\.qml\\).*which it reads before", ".*",
      "to fix: CardsListView reuses its delegates, which keep their place in the focus chain wherever the view moves them"},
-
-    // To fix: gallery pages.
-    {"scrolling", "contrast", "^MnemonicLabel #label \"Row [0-9]+\"", ".*",
-     "to fix: the page's list uses Qt's ItemDelegate, whose styles write the current row's light text on the highlight colour "
-     "(2.75:1) where AbstractListItem would read"},
 };
 
 // Which entries of the list have kept a finding or a warning in this process: one that keeps
