@@ -19,9 +19,9 @@ import "private" as P
 
     Alt+Left, the Back key and the mouse back button go back (closing an open modal drawer
     first, then asking the page stack), Alt+Right, the Forward key and the forward button go
-    forward. While a modal drawer or popup is open, Qt Quick Controls keep the window's shortcuts
-    and the pointer away from everything outside it, so Alt+Left and the mouse back button do
-    nothing then: Escape and the Back key close the drawer.
+    forward. While a modal drawer is open, Alt+Left, Escape, the Back key and the mouse back
+    button close it. Other modal popups keep the window's shortcuts and the pointer away from
+    everything outside them (as Qt Quick Controls do): Escape closes those.
 
     \code
     Q.AbstractApplicationWindow {

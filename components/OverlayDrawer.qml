@@ -136,6 +136,15 @@ QQC2.Drawer {
         Q.Theme.inherit: false
         color: Q.Theme.backgroundColor
 
+        // The mouse's back button on the drawer closes it, as it goes back anywhere else (on
+        // the dim outside, any release closes a modal drawer already).
+        MouseArea {
+            anchors.fill: parent
+            enabled: root.modal
+            acceptedButtons: Qt.BackButton
+            onClicked: root.drawerOpen = false
+        }
+
         Q.Separator {
             visible: __p.separatorVisible
             x: root.edge === Qt.LeftEdge ? parent.width - width : 0
@@ -177,6 +186,14 @@ QQC2.Drawer {
             root.open();
         }
         __p.instant = false;
+    }
+
+    // Qt Quick Controls keep the window's shortcuts and its pointer away from everything outside
+    // an open modal popup, the window's back navigation included: the drawer takes back itself.
+    Shortcut {
+        sequences: ["Alt+Left"]
+        enabled: root.modal && root.opened
+        onActivated: root.drawerOpen = false
     }
 
     // Only collapsing animates: a width that follows the window or a new parent changes at once.

@@ -8,9 +8,9 @@ import QtQuick 2.15
 // step back on its own without asking the page. The item is no control: it covers the window
 // and names itself for a screen reader as the group that says how to go back and forward.
 //
-// Known limitation: while a modal drawer or popup is open, Qt Quick Controls keep the window's
-// shortcuts and its pointer events from reaching items outside the popup, so Alt+Left and the
-// mouse back button do nothing then; Escape and the Back key close the popup itself.
+// While a modal drawer or popup is open, Qt Quick Controls keep the window's shortcuts and its
+// pointer events from reaching items outside the popup: an open modal drawer takes Alt+Left and
+// the mouse back button itself (OverlayDrawer), other popups close on Escape.
 MouseArea {
     id: root
 

@@ -163,6 +163,36 @@ TestCase {
         compare(context.interactive, false);
     }
 
+    // An open modal drawer keeps the window's back navigation from the keyboard and the
+    // mouse, so it goes back itself: it closes, and the page stays.
+    function test_backClosesModalDrawer_data() {
+        return [
+            { tag: "Alt+Left", mouse: false },
+            { tag: "mouse back button on the drawer", mouse: true },
+        ];
+    }
+
+    function test_backClosesModalDrawer(data) {
+        const window = createWindow(testCase.narrowWidth);
+        window.pageStack.push(pageComponent);
+        window.pageStack.push(plainPageComponent);
+        tryCompare(window.pageStack, "depth", 2);
+        const global = window.globalDrawer;
+        global.open();
+        tryCompare(global, "opened", true);
+        if (data.mouse) {
+            mouseClick(global.contentItem, global.width / 2, global.height - 5, Qt.BackButton);
+        } else {
+            keyClick(Qt.Key_Left, Qt.AltModifier);
+        }
+        tryCompare(global, "visible", false);
+        compare(window.pageStack.depth, 2);
+        compare(window.pageStack.currentItem.title, "Plain");
+        // Closed, the window goes back again.
+        keyClick(Qt.Key_Left, Qt.AltModifier);
+        tryVerify(() => window.pageStack.currentItem && window.pageStack.currentItem.title === "Note");
+    }
+
     function test_wide() {
         const window = createWindow(testCase.wideWidth);
         tryVerify(function() { return window.wideScreen; });
