@@ -312,8 +312,40 @@ public:
         }
         theme = qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(q, true));
         if (theme) {
-            QObject::connect(theme, &PlatformTheme::colorsChanged, q, &QQuickItem::polish);
+            QObject::connect(theme, &PlatformTheme::colorsChanged, q, [this] {
+                if (colorsMayChangeDrawing()) {
+                    this->q->polish();
+                }
+            });
         }
+    }
+
+    // The tint a mask takes: its own colour, or the theme's text colour for its state.
+    QColor tint() const
+    {
+        if (color.isValid() && color.rgba() != 0) {
+            return color;
+        }
+        if (theme) {
+            return selected ? theme->highlightedTextColor() : theme->textColor();
+        }
+        return QColor();
+    }
+
+    // A theme announces its colours also when none of them changed (one that comes to own
+    // its colour record does so a turn after it was made), and re-rendering every icon for
+    // that is a large part of showing a page. Only the tint reaches the pixels, unless the
+    // style's own icon lookup draws in the theme's colours.
+    bool colorsMayChangeDrawing() const
+    {
+        if (drawnColors == DrawnColors::Unknown || (theme && theme->supportsIconColoring())) {
+            return true;
+        }
+        if (drawnColors == DrawnColors::None) {
+            return false;
+        }
+        const QColor now = tint();
+        return now.isValid() != drawnTint.isValid() || (now.isValid() && now.rgba() != drawnTint.rgba());
     }
 
     Icon *const q;
@@ -338,6 +370,10 @@ public:
     bool fetchFailed = false;
     QImage renderedImage;
     bool imageDirty = false;
+    // Which colours the image last rendered depends on: Tint means drawnTint.
+    enum class DrawnColors { Unknown, None, Tint };
+    DrawnColors drawnColors = DrawnColors::Unknown;
+    QColor drawnTint;
 };
 
 Icon::Icon(QQuickItem *parent)
@@ -523,6 +559,7 @@ void Icon::updatePolish()
     if (d->isNullSource()) {
         d->setStatus(Ready);
         d->renderedImage = QImage();
+        d->drawnColors = Private::DrawnColors::None;
     } else if (const QSize itemSize = d->itemSize(); itemSize.width() > 0 && itemSize.height() > 0) {
         const qreal ratio = qApp->testAttribute(Qt::AA_UseHighDpiPixmaps) ? 1.0 : d->devicePixelRatio();
         const QSize size(qRound(itemSize.width() * ratio), qRound(itemSize.height() * ratio));
@@ -555,16 +592,17 @@ void Icon::updatePolish()
             d->renderedImage.fill(Qt::transparent);
         }
 
-        const bool customColor = d->color.isValid() && d->color.rgba() != 0;
-        const QColor tint = customColor ? d->color
-            : d->theme                  ? (d->selected ? d->theme->highlightedTextColor() : d->theme->textColor())
-                                        : QColor();
+        const QColor tint = d->tint();
+        const bool tintable = tint.isValid() && tint.alpha() > 0;
         // A colour source is that colour, whatever the monochrome test would make of it.
         const bool colorSource = type == QMetaType::QColor || type == QMetaType::QBrush;
-        if (tint.isValid() && tint.alpha() > 0
-            && (d->isMask || d->nameSuggestsMask || (!colorSource && d->looksMonochrome(d->renderedImage)))) {
+        // Without a tint to apply the image is not examined, so the tint is taken to matter.
+        const bool takesTint = !tintable || d->isMask || d->nameSuggestsMask || (!colorSource && d->looksMonochrome(d->renderedImage));
+        if (tintable && takesTint) {
             d->renderedImage = SharedIconImages::tinted(d->renderedImage, tint);
         }
+        d->drawnColors = takesTint ? Private::DrawnColors::Tint : Private::DrawnColors::None;
+        d->drawnTint = tint;
         d->imageDirty = true;
     }
 

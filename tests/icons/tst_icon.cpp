@@ -1,6 +1,8 @@
 #include "quilloratest.h"
 #include "testhttpserver.h"
 
+#include <Quillora/platformtheme.h>
+
 #include <QBrush>
 #include <QBuffer>
 #include <QIcon>
@@ -80,6 +82,35 @@ public:
     }
 };
 
+// Counts what it is asked for: an icon from a provider asks once per polish.
+class CountingProvider : public ColorProvider
+{
+public:
+    CountingProvider()
+        : ColorProvider(QQmlImageProviderBase::Image)
+    {
+    }
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &requested) override
+    {
+        ++m_requests;
+        return ColorProvider::requestImage(id, size, requested);
+    }
+
+    int requests() const
+    {
+        return m_requests;
+    }
+
+    void reset()
+    {
+        m_requests = 0;
+    }
+
+private:
+    int m_requests = 0;
+};
+
 // Answers when the test says so: "fail" with an error, anything else with an image of that colour.
 class HeldResponse : public QQuickImageResponse
 {
@@ -149,6 +180,7 @@ class IconTest : public QObject
 
     QScopedPointer<QQuickView> m_view;
     HeldProvider *m_heldProvider = nullptr;
+    CountingProvider *m_countingProvider = nullptr;
     QString m_greenFile;
 
     QQuickItem *createIcon(const QString &properties, const QPointF &position = QPointF(10, 10))
@@ -200,6 +232,8 @@ private Q_SLOTS:
         m_view->engine()->addImageProvider(QStringLiteral("textures"), new ColorProvider(QQmlImageProviderBase::Texture));
         m_heldProvider = new HeldProvider;
         m_view->engine()->addImageProvider(QStringLiteral("held"), m_heldProvider);
+        m_countingProvider = new CountingProvider;
+        m_view->engine()->addImageProvider(QStringLiteral("counted"), m_countingProvider);
 
         m_view->setColor(windowColor);
         m_view->resize(200, 120);
@@ -366,6 +400,67 @@ private Q_SLOTS:
         QCOMPARE(icon->property("isMask").toBool(), true);
         icon->setProperty("isMask", false);
         QCOMPARE(icon->property("isMask").toBool(), false);
+    }
+
+    // A change of the theme's colours repaints the icon when it draws with a colour that
+    // changed, and only then: the provider is asked once per polish.
+    void themeColorChanges_data()
+    {
+        QTest::addColumn<QString>("properties");
+        QTest::addColumn<QByteArray>("themeColor");
+        QTest::addColumn<QColor>("before");
+        QTest::addColumn<QColor>("after");
+
+        const QColor changed(200, 100, 30);
+        QTest::newRow("mask, text colour") << "source: \"image://counted/black\"; isMask: true" << QByteArray("textColor") << textColor
+                                           << changed;
+        QTest::newRow("active mask, text colour")
+            << "source: \"image://counted/black\"; isMask: true; active: true" << QByteArray("textColor") << textColor << changed;
+        QTest::newRow("disabled mask, text colour")
+            << "source: \"image://counted/black\"; isMask: true; enabled: false" << QByteArray("textColor") << textColor << changed;
+        QTest::newRow("selected mask, highlighted text colour") << "source: \"image://counted/black\"; isMask: true; selected: true"
+                                                                << QByteArray("highlightedTextColor") << highlightedTextColor << changed;
+        QTest::newRow("monochrome image, text colour")
+            << "source: \"image://counted/black\"" << QByteArray("textColor") << textColor << changed;
+        // Colours the icon does not draw with.
+        QTest::newRow("mask, highlighted text colour")
+            << "source: \"image://counted/black\"; isMask: true" << QByteArray("highlightedTextColor") << textColor << textColor;
+        QTest::newRow("selected mask, text colour") << "source: \"image://counted/black\"; isMask: true; selected: true"
+                                                    << QByteArray("textColor") << highlightedTextColor << highlightedTextColor;
+        QTest::newRow("mask, background colour")
+            << "source: \"image://counted/black\"; isMask: true" << QByteArray("backgroundColor") << textColor << textColor;
+        QTest::newRow("mask with own colour, text colour") << "source: \"image://counted/black\"; isMask: true; color: \"blue\""
+                                                           << QByteArray("textColor") << QColor(0, 0, 255) << QColor(0, 0, 255);
+        QTest::newRow("colourful image, text colour")
+            << "source: \"image://counted/red\"" << QByteArray("textColor") << QColor(255, 0, 0) << QColor(255, 0, 0);
+    }
+
+    void themeColorChanges()
+    {
+        QFETCH(QString, properties);
+        QFETCH(QByteArray, themeColor);
+        QFETCH(QColor, before);
+        QFETCH(QColor, after);
+
+        m_countingProvider->reset();
+        QQuickItem *icon = createIcon("width: 22; height: 22; " + properties);
+        QVERIFY(icon);
+        QCOMPARE(rgb(pixel(icon, 5, 5)), rgb(before));
+        QCOMPARE(m_countingProvider->requests(), 1);
+        // The icon's theme, made when it was first drawn, owns its colours and announces them
+        // once more a turn later: nothing the icon draws changed.
+        QCoreApplication::processEvents();
+        QCOMPARE(rgb(pixel(icon, 5, 5)), rgb(before));
+        QCOMPARE(m_countingProvider->requests(), 1);
+
+        auto theme = qobject_cast<Quillora::PlatformTheme *>(qmlAttachedPropertiesObject<Quillora::PlatformTheme>(icon, false));
+        QVERIFY(theme);
+        QSignalSpy colorsChanged(theme, &Quillora::PlatformTheme::colorsChanged);
+        QVERIFY(theme->setProperty(themeColor.constData(), QColor(200, 100, 30)));
+        QCoreApplication::processEvents();
+        QCOMPARE(colorsChanged.count(), 1);
+        QCOMPARE(rgb(pixel(icon, 5, 5)), rgb(after));
+        QCOMPARE(m_countingProvider->requests(), after == before ? 1 : 2);
     }
 
     void modes_data()
