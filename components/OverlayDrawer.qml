@@ -136,13 +136,15 @@ QQC2.Drawer {
         Q.Theme.inherit: false
         color: Q.Theme.backgroundColor
 
-        // The mouse's back button on the drawer closes it, as it goes back anywhere else (on
-        // the dim outside, any release closes a modal drawer already).
-        MouseArea {
+        // The mouse's back button on an open modal drawer closes it, as it goes back anywhere
+        // else (on the dim outside, any release closes the drawer already).
+        Loader {
             anchors.fill: parent
-            enabled: root.modal
-            acceptedButtons: Qt.BackButton
-            onClicked: root.drawerOpen = false
+            active: root.modal && root.opened
+            sourceComponent: MouseArea {
+                acceptedButtons: Qt.BackButton
+                onClicked: root.drawerOpen = false
+            }
         }
 
         Q.Separator {
