@@ -261,7 +261,14 @@ TestCase {
             properties.hiddenActions = [createTemporaryObject(actionComponent, testCase, { text: "Delete" })];
         const card = createTemporaryObject(cardComponent, testCase, properties);
         verify(card);
-        tryVerify(() => shownActionButtons(card.footer).length > 0);
+        // The toolbar makes its buttons asynchronously: wait until the folding has settled, with
+        // the overflow button there when some actions fold.
+        tryVerify(() => {
+            const buttons = shownActionButtons(card.footer);
+            const folds = data.shown ? data.menu.length > 0 : buttons.length < names.length;
+            return buttons.length > 0 && !!overflowButton(card) === folds
+                && (!data.shown || buttons.length === data.shown.length);
+        }, 5000, "the footer settles");
         const shown = shownActionButtons(card.footer).map(b => b.text);
         if (data.shown) {
             compare(shown, data.shown);
