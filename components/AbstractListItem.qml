@@ -167,11 +167,8 @@ QQC2.ItemDelegate {
     Loader {
         id: sectionLoader
         readonly property string section: __p.attached !== null ? __p.attached.section : ""
-        anchors {
-            left: root.left
-            right: root.right
-            top: root.top
-        }
+        // At the row's top left corner already: a width is all it needs.
+        width: root.width
         active: root.sectionDelegate !== null && __p.attached !== null && __p.attached.section !== ""
                 && __p.attached.section !== __p.attached.previousSection
         sourceComponent: root.sectionDelegate

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
-import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 
 /*!
@@ -78,76 +77,93 @@ AbstractListItem {
 
     Accessible.description: root.subtitle
 
-    contentItem: RowLayout {
+    // Anchors rather than layouts: a list has many rows, and a layout costs attached objects
+    // and a polish pass per row. The label and subtitle take what the other parts leave.
+    contentItem: Item {
         LayoutMirroring.enabled: root.mirrored
         LayoutMirroring.childrenInherit: true
-        spacing: root.spacing
+        implicitWidth: (leadingBox.visible ? leadingBox.width + root.spacing : 0)
+                       + (iconItem.visible ? root.iconSize + root.spacing : 0)
+                       + Math.max(labelText.implicitWidth, subtitleText.visible ? subtitleText.implicitWidth : 0)
+                       + (trailingBox.visible ? trailingBox.width + root.spacing : 0)
+        implicitHeight: Math.max(leadingBox.height, iconItem.visible ? root.iconSize : 0,
+                                 labelText.implicitHeight + (subtitleText.visible ? subtitleText.implicitHeight : 0),
+                                 trailingBox.height)
 
         Item {
-            Layout.alignment: Qt.AlignVCenter
+            id: leadingBox
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
             opacity: __p.itemOpacity
             visible: root.leading !== null
-            implicitWidth: root.leading !== null ? root.leading.width : 0
-            implicitHeight: root.leading !== null ? root.leading.height : 0
+            width: root.leading !== null ? root.leading.width : 0
+            height: root.leading !== null ? root.leading.height : 0
             children: root.leading !== null ? [root.leading] : []
         }
 
         Q.Icon {
-            Layout.alignment: Qt.AlignVCenter
-            Layout.preferredWidth: root.iconSize
-            Layout.preferredHeight: root.iconSize
+            id: iconItem
+            anchors.left: leadingBox.visible ? leadingBox.right : parent.left
+            anchors.leftMargin: leadingBox.visible ? root.spacing : 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.iconSize
+            height: root.iconSize
             opacity: __p.itemOpacity
             visible: __p.hasIcon || root.reserveSpaceForIcon
             source: root.icon.name !== "" ? root.icon.name : root.icon.source
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            spacing: 0
+        // Plain Text with the row's theme fonts: a list has many rows, and a themed
+        // Label costs a theme and a control's font and palette resolution per line.
+        Text {
+            id: labelText
+            anchors.left: iconItem.visible ? iconItem.right : leadingBox.visible ? leadingBox.right : parent.left
+            anchors.leftMargin: iconItem.visible || leadingBox.visible ? root.spacing : 0
+            anchors.right: trailingBox.visible ? trailingBox.left : parent.right
+            anchors.rightMargin: trailingBox.visible ? root.spacing : 0
+            y: Math.round((parent.height - height - (subtitleText.visible ? subtitleText.height : 0)) / 2)
+            text: root.text
+            textFormat: Text.PlainText
+            // An explicit alignment is what LayoutMirroring flips.
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: root.fadeContent ? __p.secondaryColor : root.textColor
+            // Bold, the theme's font sized in points or in pixels as the theme's font is;
+            // made only for a bold row.
+            font: !root.bold ? root.Q.Theme.defaultFont
+                : root.Q.Theme.defaultFont.pointSize > 0
+                  ? Qt.font({ family: root.Q.Theme.defaultFont.family, pointSize: root.Q.Theme.defaultFont.pointSize, weight: Font.Bold })
+                  : Qt.font({ family: root.Q.Theme.defaultFont.family, pixelSize: root.Q.Theme.defaultFont.pixelSize, weight: Font.Bold })
+            Accessible.ignored: true
+        }
 
-            // Plain Text with the row's theme fonts: a list has many rows, and a themed
-            // Label costs a theme and a control's font and palette resolution per line.
-            Text {
-                Layout.fillWidth: true
-                text: root.text
-                textFormat: Text.PlainText
-                // An explicit alignment is what LayoutMirroring flips.
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: root.fadeContent ? __p.secondaryColor : root.textColor
-                // Bold, the theme's font sized in points or in pixels as the theme's font is;
-                // made only for a bold row.
-                font: !root.bold ? root.Q.Theme.defaultFont
-                    : root.Q.Theme.defaultFont.pointSize > 0
-                      ? Qt.font({ family: root.Q.Theme.defaultFont.family, pointSize: root.Q.Theme.defaultFont.pointSize, weight: Font.Bold })
-                      : Qt.font({ family: root.Q.Theme.defaultFont.family, pixelSize: root.Q.Theme.defaultFont.pixelSize, weight: Font.Bold })
-                Accessible.ignored: true
-            }
-
-            Text {
-                Layout.fillWidth: true
-                visible: root.subtitle !== ""
-                text: root.subtitle
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: __p.secondaryColor
-                font: root.Q.Theme.smallFont
-                Accessible.ignored: true
-            }
+        Text {
+            id: subtitleText
+            anchors.left: labelText.left
+            anchors.right: labelText.right
+            anchors.top: labelText.bottom
+            visible: root.subtitle !== ""
+            text: root.subtitle
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: __p.secondaryColor
+            font: root.Q.Theme.smallFont
+            Accessible.ignored: true
         }
 
         Item {
-            Layout.alignment: Qt.AlignVCenter
+            id: trailingBox
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             opacity: __p.itemOpacity
             visible: root.trailing !== null
-            implicitWidth: root.trailing !== null ? root.trailing.width : 0
-            implicitHeight: root.trailing !== null ? root.trailing.height : 0
+            width: root.trailing !== null ? root.trailing.width : 0
+            height: root.trailing !== null ? root.trailing.height : 0
             children: root.trailing !== null ? [root.trailing] : []
         }
     }
