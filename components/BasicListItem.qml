@@ -78,49 +78,27 @@ AbstractListItem {
     Accessible.description: root.subtitle
 
     // Anchors rather than layouts: a list has many rows, and a layout costs attached objects
-    // and a polish pass per row. The label and subtitle take what the other parts leave.
+    // and a polish pass per row. The label and subtitle take what the other parts leave; the
+    // holders of the leading and trailing items are made only for a row that has them.
     contentItem: Item {
+        id: content
         LayoutMirroring.enabled: root.mirrored
         LayoutMirroring.childrenInherit: true
-        implicitWidth: (leadingBox.visible ? leadingBox.width + root.spacing : 0)
-                       + (iconItem.visible ? root.iconSize + root.spacing : 0)
+        implicitWidth: __p.leadingWidth + (iconItem.visible ? root.iconSize + root.spacing : 0)
                        + Math.max(labelText.implicitWidth, subtitleText.visible ? subtitleText.implicitWidth : 0)
-                       + (trailingBox.visible ? trailingBox.width + root.spacing : 0)
-        implicitHeight: Math.max(leadingBox.height, iconItem.visible ? root.iconSize : 0,
+                       + __p.trailingWidth
+        implicitHeight: Math.max(__p.leadingBox !== null ? __p.leadingBox.height : 0, iconItem.visible ? root.iconSize : 0,
                                  labelText.implicitHeight + (subtitleText.visible ? subtitleText.implicitHeight : 0),
-                                 trailingBox.height)
-
-        Item {
-            id: leadingBox
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            opacity: __p.itemOpacity
-            visible: root.leading !== null
-            width: root.leading !== null ? root.leading.width : 0
-            height: root.leading !== null ? root.leading.height : 0
-            children: root.leading !== null ? [root.leading] : []
-        }
-
-        Q.Icon {
-            id: iconItem
-            anchors.left: leadingBox.visible ? leadingBox.right : parent.left
-            anchors.leftMargin: leadingBox.visible ? root.spacing : 0
-            anchors.verticalCenter: parent.verticalCenter
-            width: root.iconSize
-            height: root.iconSize
-            opacity: __p.itemOpacity
-            visible: __p.hasIcon || root.reserveSpaceForIcon
-            source: root.icon.name !== "" ? root.icon.name : root.icon.source
-        }
+                                 __p.trailingBox !== null ? __p.trailingBox.height : 0)
 
         // Plain Text with the row's theme fonts: a list has many rows, and a themed
         // Label costs a theme and a control's font and palette resolution per line.
         Text {
             id: labelText
-            anchors.left: iconItem.visible ? iconItem.right : leadingBox.visible ? leadingBox.right : parent.left
-            anchors.leftMargin: iconItem.visible || leadingBox.visible ? root.spacing : 0
-            anchors.right: trailingBox.visible ? trailingBox.left : parent.right
-            anchors.rightMargin: trailingBox.visible ? root.spacing : 0
+            anchors.left: iconItem.visible ? iconItem.right : parent.left
+            anchors.leftMargin: iconItem.visible ? root.spacing : __p.leadingWidth
+            anchors.right: parent.right
+            anchors.rightMargin: __p.trailingWidth
             y: Math.round((parent.height - height - (subtitleText.visible ? subtitleText.height : 0)) / 2)
             text: root.text
             textFormat: Text.PlainText
@@ -139,6 +117,18 @@ AbstractListItem {
             Accessible.ignored: true
         }
 
+        Q.Icon {
+            id: iconItem
+            anchors.left: parent.left
+            anchors.leftMargin: __p.leadingWidth
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.iconSize
+            height: root.iconSize
+            opacity: __p.itemOpacity
+            visible: __p.hasIcon || root.reserveSpaceForIcon
+            source: root.icon.name !== "" ? root.icon.name : root.icon.source
+        }
+
         Text {
             id: subtitleText
             anchors.left: labelText.left
@@ -155,9 +145,24 @@ AbstractListItem {
             font: root.Q.Theme.smallFont
             Accessible.ignored: true
         }
+    }
 
+    Component {
+        id: leadingHolder
         Item {
-            id: trailingBox
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            opacity: __p.itemOpacity
+            visible: root.leading !== null
+            width: root.leading !== null ? root.leading.width : 0
+            height: root.leading !== null ? root.leading.height : 0
+            children: root.leading !== null ? [root.leading] : []
+        }
+    }
+
+    Component {
+        id: trailingHolder
+        Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             opacity: __p.itemOpacity
@@ -167,6 +172,10 @@ AbstractListItem {
             children: root.trailing !== null ? [root.trailing] : []
         }
     }
+
+    onLeadingChanged: __p.followParts()
+    onTrailingChanged: __p.followParts()
+    Component.onCompleted: __p.followParts()
 
     QtObject {
         id: __p
@@ -179,5 +188,20 @@ AbstractListItem {
                                                                             __p.active ? root.activeBackgroundColor : root.Q.Theme.backgroundColor, 0.2)
         // Icons and controls of a faded row; they need 3:1, not the 4.5:1 of text.
         readonly property real itemOpacity: root.fadeContent ? 0.6 : 1
+        property Item leadingBox: null
+        property Item trailingBox: null
+        // The room the leading and trailing items take, with their spacing.
+        readonly property real leadingWidth: __p.leadingBox !== null && __p.leadingBox.visible ? __p.leadingBox.width + root.spacing : 0
+        readonly property real trailingWidth: __p.trailingBox !== null && __p.trailingBox.visible ? __p.trailingBox.width + root.spacing : 0
+
+        // The content item is null when a derived row brings its own.
+        function followParts() {
+            if (content === null)
+                return;
+            if (root.leading !== null && __p.leadingBox === null)
+                __p.leadingBox = leadingHolder.createObject(content);
+            if (root.trailing !== null && __p.trailingBox === null)
+                __p.trailingBox = trailingHolder.createObject(content);
+        }
     }
 }
