@@ -196,7 +196,7 @@ AbstractListItem {
 
         // The content item is null when a derived row brings its own.
         function followParts() {
-            if (content === null)
+            if (!content)
                 return;
             if (root.leading !== null && __p.leadingBox === null)
                 __p.leadingBox = leadingHolder.createObject(content);
