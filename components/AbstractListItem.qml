@@ -164,24 +164,29 @@ QQC2.ItemDelegate {
         enabled: root.supportsMouseEvents
     }
 
-    Loader {
-        id: sectionLoader
-        readonly property string section: __p.attached !== null ? __p.attached.section : ""
-        anchors {
-            left: root.left
-            right: root.right
-            top: root.top
+    // The section header's loader is made only for a row given a section delegate: most rows
+    // of most lists have none, and a row is made for every line scrolled into view.
+    Component {
+        id: sectionHeader
+        Loader {
+            readonly property string section: __p.attached !== null ? __p.attached.section : ""
+            // At the row's top left corner already: a width is all it needs.
+            width: root.width
+            active: root.sectionDelegate !== null && __p.attached !== null && __p.attached.section !== ""
+                    && __p.attached.section !== __p.attached.previousSection
+            sourceComponent: root.sectionDelegate
         }
-        active: root.sectionDelegate !== null && __p.attached !== null && __p.attached.section !== ""
-                && __p.attached.section !== __p.attached.previousSection
-        sourceComponent: root.sectionDelegate
     }
+    onSectionDelegateChanged: __p.followSectionDelegate()
 
     // A row keeps its size while it has no window (parked in a recycler's pool, or its window
     // going away): sizes that flip during a teardown only cause needless relayouts.
     Window.onWindowChanged: __p.followWindow()
     Window.onWidthChanged: __p.followWindow()
-    Component.onCompleted: __p.followWindow()
+    Component.onCompleted: {
+        __p.followWindow();
+        __p.followSectionDelegate();
+    }
 
     QtObject {
         id: __p
@@ -200,7 +205,8 @@ QQC2.ItemDelegate {
         property bool narrow: false
         readonly property real verticalPadding: __p.narrow ? Q.Units.largeSpacing : Q.Units.smallSpacing
         readonly property real minimumHeight: __p.narrow ? Q.Units.gridUnit * 2.5 : 0
-        readonly property real sectionHeight: sectionLoader.item !== null ? sectionLoader.height : 0
+        property Loader sectionLoader: null
+        readonly property real sectionHeight: __p.sectionLoader !== null && __p.sectionLoader.item !== null ? __p.sectionLoader.height : 0
 
         function activate() {
             if (root.checkable) {
@@ -208,6 +214,11 @@ QQC2.ItemDelegate {
                 root.toggled();
             }
             root.clicked();
+        }
+
+        function followSectionDelegate() {
+            if (root.sectionDelegate !== null && __p.sectionLoader === null)
+                __p.sectionLoader = sectionHeader.createObject(root);
         }
 
         function followWindow() {

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
-import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 
 /*!
@@ -78,79 +77,105 @@ AbstractListItem {
 
     Accessible.description: root.subtitle
 
-    contentItem: RowLayout {
+    // Anchors rather than layouts: a list has many rows, and a layout costs attached objects
+    // and a polish pass per row. The label and subtitle take what the other parts leave; the
+    // holders of the leading and trailing items are made only for a row that has them.
+    contentItem: Item {
+        id: content
         LayoutMirroring.enabled: root.mirrored
         LayoutMirroring.childrenInherit: true
-        spacing: root.spacing
+        implicitWidth: __p.leadingWidth + (iconItem.visible ? root.iconSize + root.spacing : 0)
+                       + Math.max(labelText.implicitWidth, subtitleText.visible ? subtitleText.implicitWidth : 0)
+                       + __p.trailingWidth
+        implicitHeight: Math.max(__p.leadingBox !== null ? __p.leadingBox.height : 0, iconItem.visible ? root.iconSize : 0,
+                                 labelText.implicitHeight + (subtitleText.visible ? subtitleText.implicitHeight : 0),
+                                 __p.trailingBox !== null ? __p.trailingBox.height : 0)
 
-        Item {
-            Layout.alignment: Qt.AlignVCenter
-            opacity: __p.itemOpacity
-            visible: root.leading !== null
-            implicitWidth: root.leading !== null ? root.leading.width : 0
-            implicitHeight: root.leading !== null ? root.leading.height : 0
-            children: root.leading !== null ? [root.leading] : []
+        // Plain Text with the row's theme fonts: a list has many rows, and a themed
+        // Label costs a theme and a control's font and palette resolution per line.
+        Text {
+            id: labelText
+            anchors.left: iconItem.visible ? iconItem.right : parent.left
+            anchors.leftMargin: iconItem.visible ? root.spacing : __p.leadingWidth
+            anchors.right: parent.right
+            anchors.rightMargin: __p.trailingWidth
+            y: Math.round((parent.height - height - (subtitleText.visible ? subtitleText.height : 0)) / 2)
+            text: root.text
+            textFormat: Text.PlainText
+            // An explicit alignment is what LayoutMirroring flips.
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: root.fadeContent ? __p.secondaryColor : root.textColor
+            // Bold, the theme's font sized in points or in pixels as the theme's font is;
+            // made only for a bold row.
+            font: !root.bold ? root.Q.Theme.defaultFont
+                : root.Q.Theme.defaultFont.pointSize > 0
+                  ? Qt.font({ family: root.Q.Theme.defaultFont.family, pointSize: root.Q.Theme.defaultFont.pointSize, weight: Font.Bold })
+                  : Qt.font({ family: root.Q.Theme.defaultFont.family, pixelSize: root.Q.Theme.defaultFont.pixelSize, weight: Font.Bold })
+            Accessible.ignored: true
         }
 
         Q.Icon {
-            Layout.alignment: Qt.AlignVCenter
-            Layout.preferredWidth: root.iconSize
-            Layout.preferredHeight: root.iconSize
+            id: iconItem
+            anchors.left: parent.left
+            anchors.leftMargin: __p.leadingWidth
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.iconSize
+            height: root.iconSize
             opacity: __p.itemOpacity
             visible: __p.hasIcon || root.reserveSpaceForIcon
             source: root.icon.name !== "" ? root.icon.name : root.icon.source
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            spacing: 0
-
-            // Plain Text with the row's theme fonts: a list has many rows, and a themed
-            // Label costs a theme and a control's font and palette resolution per line.
-            Text {
-                Layout.fillWidth: true
-                text: root.text
-                textFormat: Text.PlainText
-                // An explicit alignment is what LayoutMirroring flips.
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: root.fadeContent ? __p.secondaryColor : root.textColor
-                // Bold, the theme's font sized in points or in pixels as the theme's font is;
-                // made only for a bold row.
-                font: !root.bold ? root.Q.Theme.defaultFont
-                    : root.Q.Theme.defaultFont.pointSize > 0
-                      ? Qt.font({ family: root.Q.Theme.defaultFont.family, pointSize: root.Q.Theme.defaultFont.pointSize, weight: Font.Bold })
-                      : Qt.font({ family: root.Q.Theme.defaultFont.family, pixelSize: root.Q.Theme.defaultFont.pixelSize, weight: Font.Bold })
-                Accessible.ignored: true
-            }
-
-            Text {
-                Layout.fillWidth: true
-                visible: root.subtitle !== ""
-                text: root.subtitle
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: __p.secondaryColor
-                font: root.Q.Theme.smallFont
-                Accessible.ignored: true
-            }
+        Text {
+            id: subtitleText
+            anchors.left: labelText.left
+            anchors.right: labelText.right
+            anchors.top: labelText.bottom
+            visible: root.subtitle !== ""
+            text: root.subtitle
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: __p.secondaryColor
+            font: root.Q.Theme.smallFont
+            Accessible.ignored: true
         }
+    }
 
+    Component {
+        id: leadingHolder
         Item {
-            Layout.alignment: Qt.AlignVCenter
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            opacity: __p.itemOpacity
+            visible: root.leading !== null
+            width: root.leading !== null ? root.leading.width : 0
+            height: root.leading !== null ? root.leading.height : 0
+            children: root.leading !== null ? [root.leading] : []
+        }
+    }
+
+    Component {
+        id: trailingHolder
+        Item {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             opacity: __p.itemOpacity
             visible: root.trailing !== null
-            implicitWidth: root.trailing !== null ? root.trailing.width : 0
-            implicitHeight: root.trailing !== null ? root.trailing.height : 0
+            width: root.trailing !== null ? root.trailing.width : 0
+            height: root.trailing !== null ? root.trailing.height : 0
             children: root.trailing !== null ? [root.trailing] : []
         }
     }
+
+    onLeadingChanged: __p.followParts()
+    onTrailingChanged: __p.followParts()
+    Component.onCompleted: __p.followParts()
 
     QtObject {
         id: __p
@@ -163,5 +188,20 @@ AbstractListItem {
                                                                             __p.active ? root.activeBackgroundColor : root.Q.Theme.backgroundColor, 0.2)
         // Icons and controls of a faded row; they need 3:1, not the 4.5:1 of text.
         readonly property real itemOpacity: root.fadeContent ? 0.6 : 1
+        property Item leadingBox: null
+        property Item trailingBox: null
+        // The room the leading and trailing items take, with their spacing.
+        readonly property real leadingWidth: __p.leadingBox !== null && __p.leadingBox.visible ? __p.leadingBox.width + root.spacing : 0
+        readonly property real trailingWidth: __p.trailingBox !== null && __p.trailingBox.visible ? __p.trailingBox.width + root.spacing : 0
+
+        // The content item is null when a derived row brings its own.
+        function followParts() {
+            if (!content)
+                return;
+            if (root.leading !== null && __p.leadingBox === null)
+                __p.leadingBox = leadingHolder.createObject(content);
+            if (root.trailing !== null && __p.trailingBox === null)
+                __p.trailingBox = trailingHolder.createObject(content);
+        }
     }
 }

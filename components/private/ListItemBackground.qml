@@ -38,15 +38,12 @@ Rectangle {
     border.width: root.keyboardCurrent || root.focused ? 1 : 0
     border.color: root.focusColor
 
-    // A light separator, blended as Separator's light weight is.
+    // A light separator, blended as Separator's light weight is. Plain geometry rather than
+    // anchors: every row makes one.
     Rectangle {
-        anchors {
-            left: root.left
-            right: root.right
-            bottom: root.bottom
-            leftMargin: root.separatorLeftMargin
-            rightMargin: root.separatorRightMargin
-        }
+        x: root.separatorLeftMargin
+        y: root.height - 1
+        width: root.width - root.separatorLeftMargin - root.separatorRightMargin
         height: 1
         color: Qt.tint(root.baseColor, Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.1))
         visible: root.separatorVisible && !root.active && !root.keyboardCurrent && !root.focused
