@@ -82,8 +82,6 @@ const Exception exceptions[] = {
      "to fix: the page lays out at its own width, wider than a 400 px window, and neither scrolls nor narrows"},
 
     // To fix: components.
-    {"cards", "keyboard", "^ActionButton \"Open\" \\(ActionToolBar\\.qml\\).*which it reads before", ".*",
-     "to fix: CardsListView reuses its delegates, which keep their place in the focus chain wherever the view moves them"},
 
     // To fix: gallery pages.
     {"scrolling", "contrast", "^MnemonicLabel #label \"Row [0-9]+\"", ".*",
