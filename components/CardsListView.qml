@@ -64,7 +64,8 @@ ListView {
                                                            Math.max(__p.available, Math.min(root.minimumColumnWidth, root.width))))
     /*!
        \qmlproperty real CardsListView::cellX
-       The x of a delegate \l cellWidth wide that centres it between the margins. Read-only.
+       The x of a delegate \l cellWidth wide that centres it: between the margins, or in the view
+       once the card takes them. Read-only.
      */
     readonly property real cellX: Math.round((__p.available - root.cellWidth) / 2)
 
@@ -93,6 +94,14 @@ ListView {
     onContentHeightChanged: Qt.callLater(__p.orderFocusChain)
     Component.onCompleted: Qt.callLater(__p.orderFocusChain)
 
+    // Delegates built in the background join the content item later.
+    Connections {
+        target: root.contentItem
+        function onChildrenChanged() {
+            Qt.callLater(__p.orderFocusChain);
+        }
+    }
+
     QtObject {
         id: __p
 
@@ -115,7 +124,9 @@ ListView {
                 if (content.children[i].visible)
                     shown.push(content.children[i]);
             }
-            const wanted = shown.slice().sort(__p.readsBefore);
+            // Items in one place (the highlight and its row) keep their order, or each pass would swap them.
+            const wanted = shown.map((item, at) => ({ item: item, at: at }))
+                .sort((a, b) => __p.readsBefore(a.item, b.item) || a.at - b.at).map(entry => entry.item);
             let kept = 0;
             for (let i = 0; i < shown.length && kept < wanted.length; ++i) {
                 if (shown[i] === wanted[kept])

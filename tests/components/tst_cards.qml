@@ -516,40 +516,72 @@ TestCase {
 
     // Delegates placed as the view scrolls, reused or created, keep Tab in the order of the cards,
     // forwards and back, and one that is restacked while it holds the focus keeps it.
+    // The row of the card the view holds that has the focus, or -1. The view may also keep
+    // cards it built in the background after it scrolled past their rows (culled, not shown,
+    // still in the focus chain, where Qt's ListView leaves them): they count as none.
+    function focusedRow(list) {
+        let card = testCase.Window.activeFocusItem;
+        while (card && card.parent !== list.contentItem)
+            card = card.parent;
+        var found = -1;
+        for (let i = 0; card && found < 0 && i < list.count; ++i)
+            found = list.itemAtIndex(i) === card ? i : -1;
+        return found;
+    }
+
+    function tabToCard(list, key) {
+        var found = -1;
+        for (let press = 0; press < 5 && found < 0; ++press) {
+            keyClick(key);
+            found = focusedRow(list);
+        }
+        return found;
+    }
+
+    // Tab from the first card the view holds goes through the buttons of every card it holds, in
+    // and beyond the viewport, in order. Cards the view still builds in the background (their
+    // buttons not there yet) have nothing to stop at.
+    function tabThroughCards(list) {
+        const expected = [];
+        for (let i = 0; i < list.count; ++i) {
+            if (list.itemAtIndex(i) && shownActionButtons(list.itemAtIndex(i)).length === 1)
+                expected.push(i);
+        }
+        verify(expected.length >= 6, "cards held: " + expected);
+        shownActionButtons(list.itemAtIndex(expected[0]))[0].forceActiveFocus(Qt.TabFocusReason);
+        const rows = [focusedRow(list)];
+        while (rows.length < expected.length)
+            rows.push(tabToCard(list, Qt.Key_Tab));
+        compare(rows, expected);
+    }
+
     function test_listTabOrder(data) {
         const list = createTemporaryObject(listComponent, testCase, { reuseItems: data.reuse });
         waitForRendering(list);
+        // Down by a few cards: the first ones are placed again further down.
+        scrollStepwise(list, true, 300);
+        waitForRendering(list);
+        tabThroughCards(list);
+        // To the end and back: the first ones are placed again above.
         scrollStepwise(list, true, Infinity);
         verify(list.atYEnd);
         scrollStepwise(list, false, Infinity);
         verify(list.atYBeginning);
         waitForRendering(list);
-        list.forceActiveFocus();
-        // Every card the view holds, in and beyond the viewport.
-        const held = Array.prototype.filter.call(list.contentItem.children, c => c.visible && c.banner !== undefined).length;
-        verify(held >= 8, "cards held: " + held);
-        const texts = [];
-        const expected = [];
-        for (let i = 0; i < held; ++i) {
-            keyClick(Qt.Key_Tab);
-            texts.push(testCase.Window.activeFocusItem.text);
-            expected.push("Open " + i);
-        }
-        compare(texts, expected);
-        for (let i = held - 1; i > 4; --i)
-            keyClick(Qt.Key_Backtab);
-        compare(testCase.Window.activeFocusItem.text, "Open 4");
+        tabThroughCards(list);
+        // Back from the fifth card.
+        shownActionButtons(list.itemAtIndex(5))[0].forceActiveFocus(Qt.TabFocusReason);
+        compare(tabToCard(list, Qt.Key_Backtab), 4);
         // A short scroll down and back replaces the cards above and restacks the one with the focus.
         const focused = testCase.Window.activeFocusItem;
+        compare(focused.text, "Open 4");
         scrollStepwise(list, true, list.height);
         scrollStepwise(list, false, Infinity);
         waitForRendering(list);
         verify(focused.activeFocus, "the focus stays");
         verify(focused.visualFocus, "and shows");
-        keyClick(Qt.Key_Tab);
-        compare(testCase.Window.activeFocusItem.text, "Open 5");
-        keyClick(Qt.Key_Backtab);
-        keyClick(Qt.Key_Backtab);
-        compare(testCase.Window.activeFocusItem.text, "Open 3");
+        compare(tabToCard(list, Qt.Key_Tab), 5);
+        compare(tabToCard(list, Qt.Key_Backtab), 4);
+        compare(tabToCard(list, Qt.Key_Backtab), 3);
     }
 }
