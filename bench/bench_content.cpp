@@ -50,7 +50,7 @@ QByteArray sceneQml(const QByteArray &way)
             + QByteArray::number(cardCount)
             + "\n"
               "  delegate: Q.Card {\n"
-              "    x: ListView.view.cardX; width: ListView.view.cardWidth\n"
+              "    x: ListView.view.cellX; width: ListView.view.cellWidth\n"
               "    banner.source: ListView.view.photos[index % 3]; banner.sourceSize.width: 600\n"
               "    banner.title: 'Card ' + index\n"
               "    contentItem: Q.Label { text: 'The text of card ' + index + ', a line or two long.' }\n"

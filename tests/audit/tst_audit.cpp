@@ -76,9 +76,6 @@ const Exception exceptions[] = {
     {"*", "outside", "^(Image #checkImage|Rectangle) \"\" \\(CheckIndicator\\.qml\\)", "^Material/",
      "Qt's Material check box draws its indicator past the check box's own bounds"},
 
-    // To fix: components.
-    {"cards", "keyboard", "^ActionButton \"Open\" \\(ActionToolBar\\.qml\\).*which it reads before", ".*",
-     "to fix: CardsListView reuses its delegates, which keep their place in the focus chain wherever the view moves them"},
 };
 
 // Which entries of the list have kept a finding or a warning in this process: one that keeps

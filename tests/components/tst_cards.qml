@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import org.vesk.quillora 2.20 as Q
 
@@ -74,12 +75,18 @@ TestCase {
         Q.CardsListView {
             width: 800
             height: 400
-            maximumCardWidth: 500
+            leftMargin: 10
+            rightMargin: 10
+            minimumColumnWidth: 200
+            maximumColumnWidth: 500
             model: 20
             delegate: Q.Card {
-                x: ListView.view.cardX
-                width: ListView.view.cardWidth
+                x: ListView.view.cellX
+                width: ListView.view.cellWidth
                 banner.title: "Card " + index
+                actions: [
+                    Q.Action { text: "Open " + index }
+                ]
             }
         }
     }
@@ -446,17 +453,43 @@ TestCase {
         }
     }
 
+    function test_listColumn_data() {
+        // Margins of 10, cards of 200 to 500 wide.
+        return [
+            { tag: "800", width: 800, maximum: 500, cellWidth: 500, cellX: 140 },
+            { tag: "520, as wide as the widest card", width: 520, maximum: 500, cellWidth: 500, cellX: 0 },
+            { tag: "400", width: 400, maximum: 500, cellWidth: 380, cellX: 0 },
+            { tag: "220, the narrowest card", width: 220, maximum: 500, cellWidth: 200, cellX: 0 },
+            { tag: "214, into the margins", width: 214, maximum: 500, cellWidth: 200, cellX: -3 },
+            { tag: "150, the view's whole width", width: 150, maximum: 500, cellWidth: 150, cellX: -10 },
+            { tag: "800, at most 300", width: 800, maximum: 300, cellWidth: 300, cellX: 240 },
+        ];
+    }
+
+    function test_listColumn(data) {
+        const list = createTemporaryObject(listComponent, testCase, { width: data.width, maximumColumnWidth: data.maximum });
+        compare(list.maximumColumns, 1);
+        compare(list.cellWidth, data.cellWidth);
+        compare(list.cellX, data.cellX);
+        waitForRendering(list);
+        const first = list.itemAtIndex(0);
+        const second = list.itemAtIndex(1);
+        compare(first.width, data.cellWidth);
+        // Centred in the view: between the margins, or in the whole view once it takes them.
+        const left = first.mapToItem(list, 0, 0).x;
+        compare(left, 10 + data.cellX);
+        verify(left >= 0 && left + first.width <= data.width, "the card lies within the view");
+        verify(Math.abs(left - (data.width - left - first.width)) <= 1, "centred: " + left);
+        compare(second.x, first.x);
+        compare(second.y, first.y + first.height + list.spacing);
+    }
+
     function test_listView() {
         const list = createTemporaryObject(listComponent, testCase);
         waitForRendering(list);
         const first = list.itemAtIndex(0);
-        const second = list.itemAtIndex(1);
-        compare(first.width, 500);
-        // Centred between the margins.
-        compare(first.x, Math.round((800 - 2 * Q.Units.largeSpacing - 500) / 2));
-        compare(second.y, first.y + first.height + list.spacing);
         list.width = 300;
-        compare(first.width, 300 - 2 * Q.Units.largeSpacing);
+        compare(first.width, 280);
         compare(first.x, 0);
         // Cards reused further down show their own row.
         list.positionViewAtEnd();
@@ -468,5 +501,94 @@ TestCase {
         list.positionViewAtBeginning();
         waitForRendering(list);
         compare(list.itemAtIndex(0).banner.title, "Card 0");
+    }
+
+    // Scrolls a few pixels a frame, as a wheel or a flick does, and so reuses or creates one
+    // delegate at a time; the view's origin moves as it learns the heights of its cards.
+    function scrollStepwise(list, down, distance) {
+        for (let moved = 0, step = 0; moved < distance && step < 500; moved += 40, ++step) {
+            if (down ? list.atYEnd : list.atYBeginning)
+                break;
+            list.contentY = down ? list.contentY + 40 : Math.max(list.originY - list.topMargin, list.contentY - 40);
+            wait(0);
+        }
+    }
+
+    function test_listTabOrder_data() {
+        return [
+            { tag: "reused delegates", reuse: true },
+            { tag: "new delegates", reuse: false },
+        ];
+    }
+
+    // Delegates placed as the view scrolls, reused or created, keep Tab in the order of the cards,
+    // forwards and back, and one that is restacked while it holds the focus keeps it.
+    // The row of the card the view holds that has the focus, or -1. The view may also keep
+    // cards it built in the background after it scrolled past their rows (culled, not shown,
+    // still in the focus chain, where Qt's ListView leaves them): they count as none.
+    function focusedRow(list) {
+        let card = testCase.Window.activeFocusItem;
+        while (card && card.parent !== list.contentItem)
+            card = card.parent;
+        var found = -1;
+        for (let i = 0; card && found < 0 && i < list.count; ++i)
+            found = list.itemAtIndex(i) === card ? i : -1;
+        return found;
+    }
+
+    function tabToCard(list, key) {
+        var found = -1;
+        for (let press = 0; press < 5 && found < 0; ++press) {
+            keyClick(key);
+            found = focusedRow(list);
+        }
+        return found;
+    }
+
+    // Tab from the first card the view holds goes through the buttons of every card it holds, in
+    // and beyond the viewport, in order. Cards the view still builds in the background (their
+    // buttons not there yet) have nothing to stop at.
+    function tabThroughCards(list) {
+        const expected = [];
+        for (let i = 0; i < list.count; ++i) {
+            if (list.itemAtIndex(i) && shownActionButtons(list.itemAtIndex(i)).length === 1)
+                expected.push(i);
+        }
+        verify(expected.length >= 6, "cards held: " + expected);
+        shownActionButtons(list.itemAtIndex(expected[0]))[0].forceActiveFocus(Qt.TabFocusReason);
+        const rows = [focusedRow(list)];
+        while (rows.length < expected.length)
+            rows.push(tabToCard(list, Qt.Key_Tab));
+        compare(rows, expected);
+    }
+
+    function test_listTabOrder(data) {
+        const list = createTemporaryObject(listComponent, testCase, { reuseItems: data.reuse });
+        waitForRendering(list);
+        // Down by a few cards: the first ones are placed again further down.
+        scrollStepwise(list, true, 300);
+        waitForRendering(list);
+        tabThroughCards(list);
+        // To the end and back: the first ones are placed again above.
+        scrollStepwise(list, true, Infinity);
+        verify(list.atYEnd);
+        scrollStepwise(list, false, Infinity);
+        verify(list.atYBeginning);
+        waitForRendering(list);
+        tabThroughCards(list);
+        // Back from the fifth card.
+        shownActionButtons(list.itemAtIndex(5))[0].forceActiveFocus(Qt.TabFocusReason);
+        compare(tabToCard(list, Qt.Key_Backtab), 4);
+        // A short scroll down and back replaces the cards above and restacks the one with the focus.
+        const focused = testCase.Window.activeFocusItem;
+        compare(focused.text, "Open 4");
+        scrollStepwise(list, true, list.height);
+        scrollStepwise(list, false, Infinity);
+        waitForRendering(list);
+        verify(focused.activeFocus, "the focus stays");
+        verify(focused.visualFocus, "and shows");
+        compare(tabToCard(list, Qt.Key_Tab), 5);
+        compare(tabToCard(list, Qt.Key_Backtab), 4);
+        compare(tabToCard(list, Qt.Key_Backtab), 3);
     }
 }

@@ -91,8 +91,8 @@ QQC2.ScrollView {
             Accessible.name: qsTr("Entries")
             model: 30
             delegate: Q.Card {
-                x: ListView.view.cardX
-                width: ListView.view.cardWidth
+                x: ListView.view.cellX
+                width: ListView.view.cellWidth
                 headerOrientation: Qt.Horizontal
                 banner.source: page.photos[index % page.photos.length]
                 banner.implicitWidth: Q.Units.gridUnit * 6
