@@ -43,12 +43,13 @@ QQC2.ToolButton {
     QQC2.ToolTip.text: __p.tooltip.length > 0 ? __p.tooltip : control.text
 
     // A Row, not a RowLayout: the toolbar never stretches a button beyond its implicit width,
-    // so nothing needs to fill, and a positioner costs far less than a layout per button.
+    // so nothing needs to fill, and a positioner costs far less than a layout per button. Sizes
+    // round up and centres round as a layout's would, so the label sits on whole pixels.
     contentItem: Row {
         spacing: control.spacing
 
         Q.Icon {
-            anchors.verticalCenter: parent.verticalCenter
+            y: Math.round((parent.height - height) / 2)
             width: Q.Units.iconSizes.smallMedium
             height: Q.Units.iconSizes.smallMedium
             visible: __p.iconSource !== ""
@@ -58,10 +59,12 @@ QQC2.ToolButton {
         }
         // Icon-only buttons (every action has one, for when room runs short) make no label.
         Loader {
-            anchors.verticalCenter: parent.verticalCenter
+            y: Math.round((parent.height - height) / 2)
             active: control.showText && control.text.length > 0
             visible: active
             sourceComponent: QQC2.Label {
+                width: Math.ceil(implicitWidth)
+                height: Math.ceil(implicitHeight)
                 text: control.Q.MnemonicData.richTextLabel
                 textFormat: Text.StyledText
                 font: control.font
@@ -70,7 +73,7 @@ QQC2.ToolButton {
             }
         }
         Loader {
-            anchors.verticalCenter: parent.verticalCenter
+            y: Math.round((parent.height - height) / 2)
             active: __p.hasChildren && control.menuActions === null && !(control.action.displayHint & Q.DisplayHint.HideChildIndicator)
             visible: active
             sourceComponent: Q.Icon {
