@@ -128,11 +128,12 @@ QQC2.Control {
             }
             // Every action has an icon-only item for when room runs short, but few are ever shown:
             // the button is made only while its slot is shown. Until then the slot has the size of
-            // an icon-only button (the probe's), which is all the layout needs to fit the row.
+            // an icon-only button (the overflow button's), which is all the layout needs to fit the
+            // row.
             iconDelegate: Item {
                 id: iconSlot
-                implicitWidth: iconButton.item ? iconButton.item.implicitWidth : iconProbe.implicitWidth
-                implicitHeight: iconButton.item ? iconButton.item.implicitHeight : iconProbe.implicitHeight
+                implicitWidth: iconButton.item ? iconButton.item.implicitWidth : __p.overflowButton ? __p.overflowButton.implicitWidth : 0
+                implicitHeight: iconButton.item ? iconButton.item.implicitHeight : __p.overflowButton ? __p.overflowButton.implicitHeight : 0
                 Loader {
                     id: iconButton
                     anchors.fill: parent
@@ -147,8 +148,10 @@ QQC2.Control {
             }
             // The layout shows its overflow button only for actions it folds itself. With hidden
             // actions of the toolbar's own, the button beside the row, which is there all the
-            // time, stands in for it: this one keeps no room and takes no input.
+            // time, stands in for it: this one keeps no room and takes no input. The layout makes
+            // it before it places anything, so it is also the measure of an icon-only button.
             moreButton: P.ActionButton {
+                id: rowMoreButton
                 readonly property bool standsAside: asideMoreButton.active
                 width: standsAside ? 0 : implicitWidth
                 opacity: standsAside ? 0 : 1
@@ -162,6 +165,7 @@ QQC2.Control {
                 // The menu is made the first time it opens.
                 menuActions: root.overflowActions
                 Accessible.name: qsTr("More actions")
+                Component.onCompleted: __p.overflowButton = rowMoreButton
             }
         }
 
@@ -189,18 +193,11 @@ QQC2.Control {
         }
     }
 
-    // Measures an icon-only button of this toolbar for the slots of actions not shown as one.
-    P.ActionButton {
-        id: iconProbe
-        visible: false
-        flat: root.flat
-        showText: false
-        icon.name: root.overflowIconName
-    }
-
     QtObject {
         id: __p
         // The room the button beside the row takes, spacing included.
         readonly property real asideWidth: asideMoreButton.item ? asideMoreButton.item.width + layout.spacing : 0
+        // The row's own overflow button (icon only, like every slot's button).
+        property Item overflowButton: null
     }
 }

@@ -107,9 +107,13 @@ AbstractApplicationHeader {
             clip: true
 
             // Counted rather than listed, so that a segment stays while the row scrolls or
-            // grows and only takes the page now at its place.
+            // grows and only takes the page now at its place. The count lives in a model that
+            // grows and shrinks at its end: a plain number would remake every segment each time
+            // a page is pushed or popped.
             Repeater {
-                model: titlesArea.visible ? root.pageRow.visibleItems.length : 0
+                model: ListModel {
+                    id: segmentSlots
+                }
                 delegate: Item {
                     id: segment
                     readonly property Item page: root.pageRow.visibleItems[index] || null
@@ -258,6 +262,17 @@ AbstractApplicationHeader {
 
     QtObject {
         id: __p
+        // How many segments the titles show: one per page in view.
+        readonly property int segmentCount: titlesArea.visible ? root.pageRow.visibleItems.length : 0
+        onSegmentCountChanged: __p.syncSegments()
+        Component.onCompleted: __p.syncSegments()
+        function syncSegments() {
+            const count = __p.segmentCount;
+            if (segmentSlots.count > count)
+                segmentSlots.remove(count, segmentSlots.count - count);
+            while (segmentSlots.count < count)
+                segmentSlots.append({ slot: segmentSlots.count });
+        }
         readonly property bool layered: root.pageRow !== null && root.pageRow.layers.depth > 1
         readonly property string form: root.pageRow === null ? ""
                                         : __p.layered || root.headerStyle === Q.ApplicationHeaderStyle.ToolBar ? "single"

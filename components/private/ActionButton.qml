@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
-import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 
 // A tool button for one action: its icon drawn by Icon, its text with a mnemonic that no other
@@ -43,13 +42,16 @@ QQC2.ToolButton {
     QQC2.ToolTip.delay: Q.Units.toolTipDelay
     QQC2.ToolTip.text: __p.tooltip.length > 0 ? __p.tooltip : control.text
 
-    contentItem: RowLayout {
+    // A Row, not a RowLayout: the toolbar never stretches a button beyond its implicit width,
+    // so nothing needs to fill, and a positioner costs far less than a layout per button. Sizes
+    // round up and centres round as a layout's would, so the label sits on whole pixels.
+    contentItem: Row {
         spacing: control.spacing
 
         Q.Icon {
-            Layout.alignment: Qt.AlignVCenter
-            Layout.preferredWidth: Q.Units.iconSizes.smallMedium
-            Layout.preferredHeight: Q.Units.iconSizes.smallMedium
+            y: Math.round((parent.height - height) / 2)
+            width: Q.Units.iconSizes.smallMedium
+            height: Q.Units.iconSizes.smallMedium
             visible: __p.iconSource !== ""
             source: __p.iconSource
             color: control.icon.color.a > 0 ? control.icon.color : Q.Theme.textColor
@@ -57,11 +59,12 @@ QQC2.ToolButton {
         }
         // Icon-only buttons (every action has one, for when room runs short) make no label.
         Loader {
-            Layout.alignment: Qt.AlignVCenter
-            Layout.fillWidth: true
+            y: Math.round((parent.height - height) / 2)
             active: control.showText && control.text.length > 0
             visible: active
             sourceComponent: QQC2.Label {
+                width: Math.ceil(implicitWidth)
+                height: Math.ceil(implicitHeight)
                 text: control.Q.MnemonicData.richTextLabel
                 textFormat: Text.StyledText
                 font: control.font
@@ -70,7 +73,7 @@ QQC2.ToolButton {
             }
         }
         Loader {
-            Layout.alignment: Qt.AlignVCenter
+            y: Math.round((parent.height - height) / 2)
             active: __p.hasChildren && control.menuActions === null && !(control.action.displayHint & Q.DisplayHint.HideChildIndicator)
             visible: active
             sourceComponent: Q.Icon {
@@ -86,6 +89,9 @@ QQC2.ToolButton {
         if (!__p.hasChildren)
             return;
         if (!__p.menu) {
+            // One compiled component for every button of the window, looked up on the first click
+            // only: most buttons never open a menu.
+            const menuComponent = Qt.createComponent(Qt.resolvedUrl("ActionMenu.qml"));
             __p.menu = control.menuActions !== null
                 ? menuComponent.createObject(control, { actions: Qt.binding(() => control.menuActions) })
                 : menuComponent.createObject(control, { actions: control.action.children, ancestors: [control.action] });
@@ -119,11 +125,6 @@ QQC2.ToolButton {
     HoverHandler {
         id: hoverHandler
         acceptedDevices: PointerDevice.Mouse
-    }
-
-    Component {
-        id: menuComponent
-        ActionMenu {}
     }
 
     QtObject {
