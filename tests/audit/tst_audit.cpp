@@ -62,7 +62,7 @@ struct Exception {
 };
 
 const Exception exceptions[] = {
-    // Qt's own styles.
+    // Qt's own styles and controls.
     {"*", "contrast", "^PlaceholderText ", ".*",
      "Qt's styles draw placeholder text at 2.6 to 4:1 on purpose (it must not read as a value); every such field has a label"},
     {"*", "keyboard", "^(Button|CheckBox|ComboBox|RadioButton|Slider|MnemonicButton|MenuItem)\\b.*: does not show that it has focus$",
@@ -75,7 +75,6 @@ const Exception exceptions[] = {
 
     {"*", "outside", "^(Image #checkImage|Rectangle) \"\" \\(CheckIndicator\\.qml\\)", "^Material/",
      "Qt's Material check box draws its indicator past the check box's own bounds"},
-
 };
 
 // Which entries of the list have kept a finding or a warning in this process: one that keeps
