@@ -536,9 +536,12 @@ TestCase {
         return found;
     }
 
+    // Presses the key until the focus reaches another card than the one it leaves (a card's
+    // toolbar may still be making a second button, which Tab visits first).
     function tabToCard(list, key) {
+        const from = focusedRow(list);
         var found = -1;
-        for (let press = 0; press < 5 && found < 0; ++press) {
+        for (let press = 0; press < 5 && (found < 0 || found === from); ++press) {
             keyClick(key);
             found = focusedRow(list);
         }
