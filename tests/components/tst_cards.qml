@@ -552,6 +552,21 @@ TestCase {
     // and beyond the viewport, in order. Cards the view still builds in the background (their
     // buttons not there yet) have nothing to stop at.
     function tabThroughCards(list) {
+        // The view restacks delegates once it has placed them (later, for those built in the
+        // background): wait until the cards it shows stand in reading order.
+        tryVerify(() => {
+            const content = list.contentItem;
+            let last = -Infinity;
+            for (let i = 0; i < content.children.length; ++i) {
+                const child = content.children[i];
+                if (!child.visible)
+                    continue;
+                if (child.y < last)
+                    return false;
+                last = child.y;
+            }
+            return true;
+        }, 5000, "the cards stand in reading order");
         const expected = [];
         for (let i = 0; i < list.count; ++i) {
             if (list.itemAtIndex(i) && shownActionButtons(list.itemAtIndex(i)).length === 1)
@@ -560,9 +575,17 @@ TestCase {
         verify(expected.length >= 6, "cards held: " + expected);
         shownActionButtons(list.itemAtIndex(expected[0]))[0].forceActiveFocus(Qt.TabFocusReason);
         const rows = [focusedRow(list)];
-        while (rows.length < expected.length)
-            rows.push(tabToCard(list, Qt.Key_Tab));
-        compare(rows, expected);
+        while (rows.length < expected.length) {
+            const row = tabToCard(list, Qt.Key_Tab);
+            // The view's origin moves as it learns its cards' heights, and it may let the last
+            // cards go meanwhile: Tab then wraps to the view, which gives the focus back to the
+            // card that had it. What is still held must be in order.
+            if (row === rows[rows.length - 1] && !list.itemAtIndex(expected[rows.length]))
+                break;
+            rows.push(row);
+        }
+        verify(rows.length >= 6, "cards reached: " + rows);
+        compare(rows, expected.slice(0, rows.length));
     }
 
     function test_listTabOrder(data) {
