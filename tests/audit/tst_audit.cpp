@@ -398,14 +398,16 @@ public:
 
     ~PageWindow()
     {
-        // An engine destroyed while a Loader still builds asynchronously warns about it: let
-        // the builds finish first.
+        // An engine destroyed while a Loader or a view still builds asynchronously warns about
+        // it: let the builds finish first. The window's controller builds only between frames,
+        // and a page that has settled asks for none, so drive it here.
         if (m_engine) {
             QQmlIncubationController *controller = m_engine->incubationController();
             QElapsedTimer timer;
             timer.start();
             while (controller && controller->incubatingObjectCount() > 0 && timer.elapsed() < 5000) {
-                QTest::qWait(10);
+                controller->incubateFor(5);
+                QTest::qWait(1);
             }
         }
     }
