@@ -3,8 +3,14 @@ import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 
-// One person of an about page: an avatar (the picture or initials), the name, the task and
-// buttons for the e-mail and web addresses.
+/*!
+    \qmltype AboutPerson
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    One person of an about page: an avatar (the picture or initials), the name, the task and
+    buttons for the e-mail and web addresses.
+*/
 RowLayout {
     id: root
 

@@ -2,8 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
-// A tool button for one action: its icon drawn by Icon, its text with a mnemonic that no other
-// control of the window claims, a menu of its sub-actions, and a tooltip when the text is not shown.
+/*!
+    \qmltype ActionButton
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    A tool button for one action: its icon drawn by Icon, its text with a mnemonic that no other
+    control of the window claims, a menu of its sub-actions, and a tooltip when the text is not shown.
+*/
 QQC2.ToolButton {
     id: control
 

@@ -2,8 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
-// A menu of actions: separators for separator actions, sub-menus for actions with children,
-// hidden and null entries left out. Shared by toolbars, headers and drawers.
+/*!
+    \qmltype ActionMenu
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    A menu of actions: separators for separator actions, sub-menus for actions with children,
+    hidden and null entries left out. Shared by toolbars, headers and drawers.
+*/
 QQC2.Menu {
     id: root
 

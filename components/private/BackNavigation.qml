@@ -1,16 +1,22 @@
 import QtQuick 2.15
 
-// Back and forward navigation of an application window or item: Alt+Left, the Back key and
-// the mouse back button go back, Alt+Right, the Forward key and the forward button forward.
-// (Escape is the page stack's own: it goes back only when nothing on the page used the key.)
-//
-// The mouse buttons are taken here, above everything, so that a column view below does not also
-// step back on its own without asking the page. The item is no control: it covers the window
-// and names itself for a screen reader as the group that says how to go back and forward.
-//
-// While a modal drawer or popup is open, Qt Quick Controls keep the window's shortcuts and its
-// pointer events from reaching items outside the popup: an open modal drawer takes Alt+Left and
-// the mouse back button itself (OverlayDrawer), other popups close on Escape.
+/*!
+    \qmltype BackNavigation
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    Back and forward navigation of an application window or item: Alt+Left, the Back key and
+    the mouse back button go back, Alt+Right, the Forward key and the forward button forward.
+    (Escape is the page stack's own: it goes back only when nothing on the page used the key.)
+
+    The mouse buttons are taken here, above everything, so that a column view below does not also
+    step back on its own without asking the page. The item is no control: it covers the window
+    and names itself for a screen reader as the group that says how to go back and forward.
+
+    While a modal drawer or popup is open, Qt Quick Controls keep the window's shortcuts and its
+    pointer events from reaching items outside the popup: an open modal drawer takes Alt+Left and
+    the mouse back button itself (OverlayDrawer), other popups close on Escape.
+*/
 MouseArea {
     id: root
 

@@ -1,8 +1,14 @@
 import QtQuick 2.15
 import org.vesk.quillora 2.20 as Q
 
-// The banner of a Card: an optional image across the card's top, with the title over it on a
-// shaded band that keeps the text readable, or the title alone when there is no image.
+/*!
+    \qmltype CardBanner
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The banner of a Card: an optional image across the card's top, with the title over it on a
+    shaded band that keeps the text readable, or the title alone when there is no image.
+*/
 Q.ShadowedImage {
     id: root
 

@@ -1,7 +1,13 @@
 import QtQuick 2.15
 
-// The column count of a card grid for a width: as many columns as fit at the minimum column
-// width, spacing between them, up to maximumColumns; always at least one.
+/*!
+    \qmltype CardColumns
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The column count of a card grid for a width: as many columns as fit at the minimum column
+    width, spacing between them, up to maximumColumns; always at least one.
+*/
 QtObject {
     id: root
 

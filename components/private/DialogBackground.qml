@@ -1,8 +1,14 @@
 import QtQuick 2.15
 import org.vesk.quillora 2.20 as Q
 
-// The raised surface of dialogs and sheets; a sheet along the bottom edge rounds its top
-// corners only.
+/*!
+    \qmltype DialogBackground
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The raised surface of dialogs and sheets; a sheet along the bottom edge rounds its top
+    corners only.
+*/
 Q.ShadowedRectangle {
     id: root
 

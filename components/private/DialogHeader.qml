@@ -3,7 +3,13 @@ import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 
-// Title row of dialogs and sheets: the title, optional content beside it and a close button.
+/*!
+    \qmltype DialogHeader
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    Title row of dialogs and sheets: the title, optional content beside it and a close button.
+*/
 QQC2.Control {
     id: root
 

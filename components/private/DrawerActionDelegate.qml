@@ -3,11 +3,17 @@ import QtQuick.Layouts 1.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
-// One row of a drawer's menu: the action's icon and label, an arrow when it opens a sub-level,
-// marked while the action is checked (a light tint of the highlight colour under the normal
-// text, which stays readable, and a solid bar at the leading edge). Collapsed it shows the icon
-// alone, with the label as a tool tip. With back set it is the row that returns to the parent
-// level.
+/*!
+    \qmltype DrawerActionDelegate
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    One row of a drawer's menu: the action's icon and label, an arrow when it opens a sub-level,
+    marked while the action is checked (a light tint of the highlight colour under the normal
+    text, which stays readable, and a solid bar at the leading edge). Collapsed it shows the icon
+    alone, with the label as a tool tip. With back set it is the row that returns to the parent
+    level.
+*/
 QQC2.ItemDelegate {
     id: root
 

@@ -2,9 +2,15 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 
-// The menu of a drawer: one row per visible action of the current level, and above them a back
-// row while a sub-level is open. An action with visible sub-actions opens their level; any
-// other triggers. Rows are laid out in a column, so Tab visits them in reading order.
+/*!
+    \qmltype DrawerActionList
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The menu of a drawer: one row per visible action of the current level, and above them a back
+    row while a sub-level is open. An action with visible sub-actions opens their level; any
+    other triggers. Rows are laid out in a column, so Tab visits them in reading order.
+*/
 ColumnLayout {
     id: root
 

@@ -2,12 +2,18 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
-// The round button that floats at a drawer's outer edge while the drawer is modal: a tap opens
-// the drawer, another closes it. It lives in the window's overlay, beside the drawer, so that it
-// stays visible while the drawer is closed, and follows the drawer's edge as it slides. Its
-// position is in the overlay's coordinates: the Loader that holds it sits at the overlay's origin.
-// A finger or the mouse that drags the handle pulls the drawer along; the drawer decides on
-// release whether it opens or closes.
+/*!
+    \qmltype DrawerHandle
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The round button that floats at a drawer's outer edge while the drawer is modal: a tap opens
+    the drawer, another closes it. It lives in the window's overlay, beside the drawer, so that it
+    stays visible while the drawer is closed, and follows the drawer's edge as it slides. Its
+    position is in the overlay's coordinates: the Loader that holds it sits at the overlay's origin.
+    A finger or the mouse that drags the handle pulls the drawer along; the drawer decides on
+    release whether it opens or closes.
+*/
 QQC2.AbstractButton {
     id: root
 

@@ -3,9 +3,15 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
-// What a drawer reads from the window it lives in. Any window works: an application window of
-// the module gives wideScreen and pageStack, a plain one only its width, so every read is
-// defensive and falls back to the width and to no page.
+/*!
+    \qmltype DrawerWindowState
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    What a drawer reads from the window it lives in. Any window works: an application window of
+    the module gives wideScreen and pageStack, a plain one only its width, so every read is
+    defensive and falls back to the width and to no page.
+*/
 QtObject {
     id: root
 

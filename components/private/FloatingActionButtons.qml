@@ -2,8 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
-// The main, left and right actions of a page as round floating buttons at its bottom edge,
-// the main one larger and in the highlight colour.
+/*!
+    \qmltype FloatingActionButtons
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The main, left and right actions of a page as round floating buttons at its bottom edge,
+    the main one larger and in the highlight colour.
+*/
 Item {
     id: root
 

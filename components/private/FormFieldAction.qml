@@ -2,7 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as QQC2
 import org.vesk.quillora 2.20 as Q
 
-// An action shown as a small icon button inside a text field.
+/*!
+    \qmltype FormFieldAction
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    An action shown as a small icon button inside a text field.
+*/
 QQC2.AbstractButton {
     id: control
 

@@ -1,7 +1,13 @@
 import QtQml 2.15
 import org.vesk.quillora 2.20 as Q
 
-// The grouped "globalToolBar" property of a page row: which header it shows above its pages.
+/*!
+    \qmltype GlobalToolBarSettings
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The grouped "globalToolBar" property of a page row: which header it shows above its pages.
+*/
 QtObject {
     // The wished style (ApplicationHeaderStyle): Auto picks titles when wide and breadcrumbs
     // when narrow.

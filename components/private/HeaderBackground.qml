@@ -1,7 +1,13 @@
 import QtQuick 2.15
 import org.vesk.quillora 2.20 as Q
 
-// The background of headers and footers: the header colour with a hairline towards the content.
+/*!
+    \qmltype HeaderBackground
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The background of headers and footers: the header colour with a hairline towards the content.
+*/
 Rectangle {
     id: root
 

@@ -3,8 +3,14 @@ import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Window 2.15
 import org.vesk.quillora 2.20 as Q
 
-// An icon-only button for one action of a list row. A null or destroyed action leaves an
-// invisible, inert button.
+/*!
+    \qmltype ListItemActionButton
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    An icon-only button for one action of a list row. A null or destroyed action leaves an
+    invisible, inert button.
+*/
 QQC2.ToolButton {
     id: root
 

@@ -1,7 +1,13 @@
 import QtQuick 2.15
 import org.vesk.quillora 2.20 as Q
 
-// The buttons of a row's actions, side by side; invisible actions take no room.
+/*!
+    \qmltype ListItemActionRow
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The buttons of a row's actions, side by side; invisible actions take no room.
+*/
 Row {
     id: root
 

@@ -1,9 +1,15 @@
 import QtQuick 2.15
 
-// The background of a list row: its state colour, a bar in the indicator colour at the leading
-// edge of an active row, a focus frame for the current row of a focused view or a row with the
-// keyboard focus, and a light separator towards the next row. The row hands in its theme's
-// colours, so that the background needs no theme of its own.
+/*!
+    \qmltype ListItemBackground
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The background of a list row: its state colour, a bar in the indicator colour at the leading
+    edge of an active row, a focus frame for the current row of a focused view or a row with the
+    keyboard focus, and a light separator towards the next row. The row hands in its theme's
+    colours, so that the background needs no theme of its own.
+*/
 Rectangle {
     id: root
 

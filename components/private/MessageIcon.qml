@@ -1,7 +1,13 @@
 import QtQuick 2.15
 import org.vesk.quillora 2.20 as Q
 
-// The icon group of messages and placeholders: a theme name or a source, and a size.
+/*!
+    \qmltype MessageIcon
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The icon group of messages and placeholders: a theme name or a source, and a size.
+*/
 QtObject {
     property string name
     property url source

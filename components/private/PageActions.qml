@@ -1,7 +1,13 @@
 import QtQml 2.15
 
-// The grouped "actions" property of a page: its main, left and right actions and the
-// contextual ones.
+/*!
+    \qmltype PageActions
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    The grouped "actions" property of a page: its main, left and right actions and the
+    contextual ones.
+*/
 QtObject {
     // The page's most important action: a floating button at the bottom on narrow windows,
     // a button in the header toolbar on wide ones.

@@ -3,8 +3,14 @@ import QtQuick.Controls 2.15 as QQC2
 import QtQuick.Layouts 1.15
 import org.vesk.quillora 2.20 as Q
 
-// Toasts at the bottom of a window: short messages that stack, each going away after its
-// timeout, with an optional button that runs a callback.
+/*!
+    \qmltype PassiveNotifications
+    \inqmlmodule org.vesk.quillora.private
+    \internal
+
+    Toasts at the bottom of a window: short messages that stack, each going away after its
+    timeout, with an optional button that runs a callback.
+*/
 Item {
     id: root
 
